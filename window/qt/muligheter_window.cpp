@@ -1,0 +1,207 @@
+// Builds the window's controls from the layout tables and implements the controls for the
+// shared behaviour.
+#include "window/qt/muligheter_window.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <limits>
+
+#include "window/layout.h"
+#include "window/qt/qt_layout.h"
+#include "window/qt/shape_widget.h"
+
+namespace layout = sudoku::layout;
+using sudoku::kCellCount;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(sudoku::Colour colour) {
+  return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
+
+// A label drawn on the window's surface: no focus, no mouse, plain text only, so that
+// whatever a user types is shown as typed and never read as markup.
+QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setForegroundRole(QPalette::ButtonText);
+  return label;
+}
+
+}  // namespace
+
+MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour_(*this) {
+  setObjectName(layout::kWindowName);
+  setWindowTitle(sudoku::kCaption);
+  setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  resize(layout::Px(layout::kClientWidth), layout::Px(layout::kClientHeight));
+
+  // Creation order is stacking order among the surface's controls.
+  BuildCellGrid();
+  BuildCandidatePanel();
+  BuildLegend();
+  BuildTitleAndPicture();
+  BuildButtons();
+
+  for (int i = 1; i < kCellCount; ++i) setTabOrder(text1_[i - 1], text1_[i]);
+  setTabOrder(text1_[kCellCount - 1], puss_ut_knappen_);
+  setTabOrder(puss_ut_knappen_, fyll_inn_knappen_);
+  text1_[0]->setFocus();
+
+  behaviour_.Form_Load();
+}
+
+void MuligheterWindow::BuildCellGrid() {
+  const int grey = layout::kShape1Grey;
+  auto* shape1 = new ShapeWidget(QStringLiteral("Shape1"), QColor(grey, grey, grey), this);
+  shape1->setGeometry(ToPixels(layout::kShape1));
+
+  const QFont font = MakeFont(layout::kCellFont);
+  for (int i = 0; i < kCellCount; ++i) {
+    auto* cell = new QLineEdit(QString::fromUtf8(layout::kCellDesignText), this);
+    cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    cell->setGeometry(ToPixels(layout::CellRect(i)));
+    cell->setFrame(false);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setFont(font);
+    cell->setMaxLength(std::numeric_limits<int>::max());
+    if (layout::IsShaded(i)) {
+      QPalette palette = cell->palette();
+      palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+      cell->setPalette(palette);
+    }
+    cell_text_[i] = layout::kCellDesignText;
+    connect(cell, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+      cell_text_[i] = text.toStdString();
+      behaviour_.Text1_Change(i);
+    });
+    text1_[i] = cell;
+  }
+}
+
+void MuligheterWindow::BuildCandidatePanel() {
+  for (const layout::NamedLine& line : layout::kLines) {
+    auto* rule = new ShapeWidget(QString::fromLatin1(line.name), QColor(), this);
+    rule->setFillColour(rule->palette().color(QPalette::WindowText));
+    rule->setGeometry(ToPixels(layout::LineRect(line.at)));
+  }
+  const QFont font = MakeFont(layout::kDialogFont);
+  for (int i = 0; i < kCellCount; ++i) {
+    QLabel* label = SurfaceLabel(QStringLiteral("Mulighter_%1").arg(i),
+                                 QString::fromUtf8(layout::kLabelDesignCaption), this);
+    label->setGeometry(ToPixels(layout::LabelRect(i)));
+    label->setFont(font);
+    label->setBackgroundRole(QPalette::Button);
+    label->setAutoFillBackground(true);
+    look_[i].caption = layout::kLabelDesignCaption;
+    mulighter_[i] = label;
+  }
+}
+
+void MuligheterWindow::BuildLegend() {
+  const QFont font = MakeFont(layout::kLegendFont);
+  for (int k = 0; k < static_cast<int>(layout::kLegend.size()); ++k) {
+    QLabel* caption = SurfaceLabel(QStringLiteral("Label1_%1").arg(k),
+                                   QString::fromUtf8(layout::kLegend[k].caption), this);
+    caption->setGeometry(ToPixels(layout::LegendCaptionRect(k)));
+    caption->setFont(font);
+  }
+  for (int k = 0; k < static_cast<int>(layout::kLegend.size()); ++k) {
+    fargekode_[k] = new ShapeWidget(QStringLiteral("Fargekode_%1").arg(k), Qt::black, this);
+    fargekode_[k]->setGeometry(ToPixels(layout::SwatchRect(k)));
+  }
+}
+
+void MuligheterWindow::BuildButtons() {
+  const QFont font = MakeFont(layout::kButtonFont);
+  auto make = [&](const layout::Button& spec) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setGeometry(ToPixels(spec.at));
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+  };
+  fyll_inn_knappen_ = make(layout::kFyllInnKnappen);
+  puss_ut_knappen_ = make(layout::kPussUtKnappen);
+  connect(fyll_inn_knappen_, &QPushButton::clicked, this,
+          [this] { behaviour_.Fyll_inn_knappen_Click(); });
+  connect(puss_ut_knappen_, &QPushButton::clicked, this,
+          [this] { behaviour_.Puss_ut_knappen_Click(); });
+}
+
+void MuligheterWindow::BuildTitleAndPicture() {
+  QLabel* title = SurfaceLabel(QStringLiteral("Label2"), QString::fromUtf8(layout::kTitle), this);
+  title->setGeometry(ToPixels(layout::kLabel2));
+  title->setFont(MakeFont(layout::kTitleFont));
+
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setFocusPolicy(Qt::NoFocus);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setPixmap(QPixmap(QStringLiteral(":/picture.png")));
+  picture->setGeometry(ToPixels(layout::kImage1));
+}
+
+std::string_view MuligheterWindow::CellText(int cell) const { return cell_text_.at(cell); }
+
+void MuligheterWindow::SetCellText(int cell, std::string_view text) {
+  // QLineEdit raises textChanged, and with it Text1_Change, before setText returns.
+  text1_.at(cell)->setText(FromUtf8(text));
+}
+
+void MuligheterWindow::SetCellColour(int cell, sudoku::Colour colour) {
+  if (cell_colour_.at(cell) == colour) return;
+  cell_colour_[cell] = colour;
+  QPalette palette = text1_[cell]->palette();
+  palette.setColor(QPalette::Text, ToQColor(colour));
+  text1_[cell]->setPalette(palette);
+}
+
+std::string_view MuligheterWindow::Caption(int label) const { return look_.at(label).caption; }
+
+void MuligheterWindow::SetCaption(int label, std::string_view caption) {
+  if (look_.at(label).SetCaption(caption)) mulighter_[label]->setText(FromUtf8(caption));
+}
+
+void MuligheterWindow::SetBold(int label, bool bold) {
+  if (!look_.at(label).SetBold(bold)) return;
+  QFont font = mulighter_[label]->font();
+  font.setBold(bold);
+  mulighter_[label]->setFont(font);
+}
+
+void MuligheterWindow::SetLabelColour(int label, sudoku::Colour colour) {
+  if (!look_.at(label).SetColour(colour)) return;
+  QPalette palette = mulighter_[label]->palette();
+  palette.setColor(QPalette::ButtonText, ToQColor(colour));
+  mulighter_[label]->setPalette(palette);
+}
+
+void MuligheterWindow::CentreLabel(int label) {
+  if (look_.at(label).Centre())
+    mulighter_[label]->setAlignment(Qt::AlignHCenter |
+                                    (mulighter_[label]->alignment() & Qt::AlignVertical_Mask));
+}
+
+void MuligheterWindow::SetSwatchColour(int swatch, sudoku::Colour colour) {
+  fargekode_.at(swatch)->setFillColour(ToQColor(colour));
+}
+
+void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+  box.exec();
+}

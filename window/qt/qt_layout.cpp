@@ -1,0 +1,33 @@
+// Font faces with their stand-ins for systems that lack the classic Windows faces.
+#include "window/qt/qt_layout.h"
+
+#include <QStringList>
+#include <cstring>
+
+namespace {
+
+struct StandIns {
+  const char* face;
+  const char* stand_ins;  // comma-separated, most alike first
+};
+// Liberation fonts are metric-compatible with Arial and Times New Roman; MS Sans Serif is
+// close in width to Arial.
+constexpr StandIns kStandIns[] = {
+    {"Arial", "Liberation Sans,Arimo"},
+    {"Times New Roman", "Liberation Serif,Tinos"},
+    {"MS Sans Serif", "Microsoft Sans Serif,Arial,Liberation Sans"},
+};
+
+}  // namespace
+
+QFont MakeFont(const sudoku::layout::Font& spec) {
+  QFont font;
+  QStringList families{QString::fromLatin1(spec.face)};
+  for (const StandIns& entry : kStandIns)
+    if (std::strcmp(entry.face, spec.face) == 0)
+      families += QString::fromLatin1(entry.stand_ins).split(u',');
+  font.setFamilies(families);
+  font.setPixelSize(spec.pixels);
+  font.setWeight(QFont::Normal);
+  return font;
+}
