@@ -49,6 +49,6 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(previous);
 
   MuligheterWindow window;
-  window.showMaximized();
+  window.show();
   return app.exec();
 }

@@ -48,6 +48,7 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   resize(layout::Px(layout::kClientWidth), layout::Px(layout::kClientHeight));
+  setWindowState(Qt::WindowMaximized);  // the size above is the restored one
 
   // Creation order is stacking order among the surface's controls.
   BuildCellGrid();

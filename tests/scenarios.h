@@ -1,0 +1,192 @@
+// What the window must show after a user's typing and clicks: shared by every front-end's tests.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "window/colour.h"
+
+namespace sudoku::scenarios {
+
+enum class Do {
+  kType,         // type `text` at the end of cell `cell`'s text, key by key
+  kErase,        // delete the whole text of cell `cell`, key by key
+  kFill,         // click "Fyll inn sikre"; no message may appear
+  kFillNothing,  // click "Fyll inn sikre"; the message box must appear, and is closed
+  kClear,        // click "Puss ut"
+};
+
+struct Action {
+  Do what;
+  int cell = -1;
+  const char* text = "";
+};
+
+// colour: nullopt means the colour the control was created with; the program never set one.
+struct LabelIs {
+  int label;
+  const char* caption;
+  bool bold;
+  std::optional<Colour> colour;
+};
+struct CellIs {
+  int cell;
+  const char* text;
+  std::optional<Colour> colour;
+};
+
+struct Scenario {
+  const char* name;
+  std::vector<Action> actions;
+  std::vector<LabelIs> labels;
+  std::vector<CellIs> cells;
+  int step_number;
+};
+
+inline constexpr Colour kGreen = kSingleCandidateGreen;
+inline constexpr Colour kStep1 = Colour::Rgb(0, 255, 0), kStep2 = Colour::Rgb(0, 0, 255),
+                        kStep3 = Colour::Rgb(255, 0, 0), kStep4 = Colour::Rgb(170, 170, 0);
+
+// Givens whose sure cells run out over four steps: step 1 fills 2, 9, 16, 20, 29; step 2
+// fills 0, 3, 7, 10, 13, 17, 33, 35; step 3 fills 8, 12, 15, 24, 25, 30, 34; step 4 fills 31
+// and 32, and the board is full.
+inline std::vector<Action> CascadeGivens() {
+  return {{Do::kType, 1, "2"},  {Do::kType, 4, "5"},  {Do::kType, 5, "6"},  {Do::kType, 6, "4"},
+          {Do::kType, 11, "3"}, {Do::kType, 14, "1"}, {Do::kType, 18, "5"}, {Do::kType, 19, "6"},
+          {Do::kType, 21, "2"}, {Do::kType, 22, "3"}, {Do::kType, 23, "1"}, {Do::kType, 26, "2"},
+          {Do::kType, 27, "6"}, {Do::kType, 28, "4"}};
+}
+
+inline std::vector<Action> Then(std::vector<Action> first, const std::vector<Action>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+inline std::vector<Action> FiveOfRowOne() {
+  return {{Do::kType, 0, "1"},
+          {Do::kType, 1, "2"},
+          {Do::kType, 2, "3"},
+          {Do::kType, 3, "4"},
+          {Do::kType, 4, "5"}};
+}
+
+inline const std::vector<Scenario>& All() {
+  static const std::vector<Scenario> all = {
+      {"start-up: every label shows all six digits",
+       {},
+       {{0, "123456", false, {}}, {17, "123456", false, {}}, {35, "123456", false, {}}},
+       {{0, "", {}}, {35, "", {}}},
+       0},
+      {"a typed digit shows bold black and leaves its peers",
+       {{Do::kType, 0, "3"}},
+       {{0, "3", true, kBlack},
+        {5, "12456", false, {}},
+        {30, "12456", false, {}},
+        {8, "12456", false, {}},
+        {9, "123456", false, {}}},
+       {{0, "3", {}}},
+       0},
+      {"several characters and letters show as typed",
+       {{Do::kType, 0, "34"}, {Do::kType, 35, "x"}, {Do::kType, 17, "<b>7"}},
+       {{0, "34", true, kBlack},
+        {35, "x", true, kBlack},
+        {17, "<b>7", true, kBlack},
+        {1, "1256", false, {}},
+        {34, "123456", false, {}}},
+       {{0, "34", {}}, {17, "<b>7", {}}},
+       0},
+      {"a single candidate is green",
+       FiveOfRowOne(),
+       {{5, "6", false, kGreen}, {4, "5", true, kBlack}, {11, "1236", false, {}}},
+       {},
+       0},
+      {"a deleted digit's label stays bold; a green label stays green",
+       Then(FiveOfRowOne(), {{Do::kErase, 4}}),
+       {{4, "56", true, kBlack}, {5, "56", false, kGreen}},
+       {{4, "", {}}},
+       0},
+      {"an empty cell without candidates is bold black; its candidates return bold, in green",
+       {{Do::kType, 1, "1"},
+        {Do::kType, 2, "2"},
+        {Do::kType, 6, "3"},
+        {Do::kType, 12, "4"},
+        {Do::kType, 3, "5"},
+        {Do::kType, 7, "6"}},
+       {{0, "", true, kBlack}},
+       {},
+       0},
+      {"green stays once set, through the return of more candidates",
+       {{Do::kType, 1, "1"},
+        {Do::kType, 2, "2"},
+        {Do::kType, 6, "3"},
+        {Do::kType, 12, "4"},
+        {Do::kType, 3, "5"},
+        {Do::kType, 7, "6"},
+        {Do::kErase, 7},
+        {Do::kErase, 3}},
+       {{0, "56", true, kGreen}},
+       {},
+       0},
+      {"one fill-in step fills every sure cell in the first colour",
+       Then(CascadeGivens(), {{Do::kFill}}),
+       {{2, "3", true, kBlack}, {0, "1", false, kGreen}, {31, "1345", false, {}}},
+       {{2, "3", kStep1},
+        {9, "1", kStep1},
+        {16, "6", kStep1},
+        {20, "4", kStep1},
+        {29, "5", kStep1},
+        {0, "", {}},
+        {1, "2", {}}},
+       1},
+      {"a cascade takes one colour per step, then finds nothing",
+       Then(CascadeGivens(),
+            {{Do::kFill}, {Do::kFill}, {Do::kFill}, {Do::kFill}, {Do::kFillNothing}}),
+       {{0, "1", true, kBlack}, {31, "4", true, kBlack}},
+       {{2, "3", kStep1},
+        {0, "1", kStep2},
+        {35, "2", kStep2},
+        {8, "6", kStep3},
+        {34, "1", kStep3},
+        {31, "4", kStep4},
+        {32, "5", kStep4},
+        {28, "4", {}}},
+       4},
+      {"two cells of a row with the same only digit both get it",
+       {{Do::kType, 0, "1"},
+        {Do::kType, 1, "2"},
+        {Do::kType, 2, "3"},
+        {Do::kType, 3, "4"},
+        {Do::kType, 22, "5"},
+        {Do::kType, 29, "5"},
+        {Do::kFill}},
+       {{4, "6", true, kBlack}, {5, "6", true, kBlack}},
+       {{4, "6", kStep1}, {5, "6", kStep1}},
+       1},
+      {"a step that finds nothing uses no colour",
+       Then(FiveOfRowOne(),
+            {{Do::kType, 5, "x"}, {Do::kFillNothing}, {Do::kErase, 5}, {Do::kFill}}),
+       {{5, "6", true, kBlack}},
+       {{5, "6", kStep1}},
+       1},
+      {"Puss ut empties the board, keeps colours and restarts the steps",
+       Then(FiveOfRowOne(), {{Do::kFill}, {Do::kClear}, {Do::kType, 5, "4"}}),
+       {{0, "12356", false, kBlack}, {5, "4", true, kBlack}, {11, "12356", false, {}}},
+       {{5, "4", kStep1}, {0, "", {}}},
+       0},
+      {"after Puss ut the first step uses the first colour again",
+       Then(FiveOfRowOne(), {{Do::kFill},
+                             {Do::kClear},
+                             {Do::kType, 0, "1"},
+                             {Do::kType, 1, "2"},
+                             {Do::kType, 2, "3"},
+                             {Do::kType, 3, "4"},
+                             {Do::kType, 5, "6"},
+                             {Do::kFill}}),
+       {{4, "5", true, kBlack}},
+       {{4, "5", kStep1}},
+       1},
+  };
+  return all;
+}
+
+}  // namespace sudoku::scenarios

@@ -1,0 +1,225 @@
+// The live window driven as a user drives it: typing, deleting, pasting, filling in and clearing.
+#include <QClipboard>
+#include <QtTest>
+#include <random>
+
+#include "logic/candidates.h"
+#include "tests/scenarios.h"
+#include "tests/window_fixture.h"
+
+using namespace sudoku;
+using fixture::ToQColor;
+
+namespace {
+
+constexpr Colour kStep6 = Colour::Rgb(170, 0, 170);
+
+// The board as the window holds it, read back from the widgets.
+CellTexts BoardOf(const MuligheterWindow& window) {
+  CellTexts board;
+  for (int i = 0; i < kCellCount; ++i) board.texts[i] = window.Text1(i)->text().toStdString();
+  return board;
+}
+
+// What every label must show whatever happened before: a filled cell's label shows its text
+// in bold black; an empty cell's label shows the cell's candidates.
+void CheckDisplayMatchesBoard(const MuligheterWindow& window, const char* context) {
+  const CellTexts board = BoardOf(window);
+  UnitTexts units;
+  CandidateStrings candidates;
+  ComputeCandidates(board, units, candidates);
+  for (int i = 0; i < kCellCount; ++i) {
+    const QLabel* label = window.Mulighter(i);
+    const QString text = QString::fromStdString(board.texts[i]);  // as the program holds it
+    if (!text.isEmpty()) {
+      QVERIFY2(label->text() == text && label->font().bold() &&
+                   fixture::LabelColour(label) == QColor(Qt::black),
+               qPrintable(QStringLiteral("%1: label %2 of a filled cell").arg(context).arg(i)));
+    } else {
+      QVERIFY2(
+          label->text() == QString::fromStdString(candidates[i]),
+          qPrintable(
+              QStringLiteral("%1: label %2 shows '%3'").arg(context).arg(i).arg(label->text())));
+    }
+  }
+}
+
+}  // namespace
+
+class WindowBehaviour : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture::UseTellingPalette(); }
+
+  void Scenarios_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(scenarios::All().size()); ++i)
+      QTest::newRow(scenarios::All()[i].name) << i;
+  }
+  void Scenarios() {
+    QFETCH(int, index);
+    const scenarios::Scenario& scenario = scenarios::All()[index];
+    MuligheterWindow window;
+    window.show();
+    for (const scenarios::Action& action : scenario.actions) {
+      switch (action.what) {
+        case scenarios::Do::kType:
+          fixture::Type(window.Text1(action.cell), QString::fromUtf8(action.text));
+          break;
+        case scenarios::Do::kErase:
+          fixture::Erase(window.Text1(action.cell));
+          break;
+        case scenarios::Do::kFill:
+        case scenarios::Do::kFillNothing: {
+          const fixture::SeenMessage seen = fixture::ClickFill(window);
+          const bool expected = action.what == scenarios::Do::kFillNothing;
+          QCOMPARE(seen.count, expected ? 1 : 0);
+          if (expected) {
+            QCOMPARE(seen.title, QStringLiteral("Sudoku"));
+            QCOMPARE(seen.text, QStringLiteral("Ingen sikre fins (eller ferdig)."));
+            QCOMPARE(seen.icon, QMessageBox::NoIcon);
+            QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+          }
+          break;
+        }
+        case scenarios::Do::kClear:
+          QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
+          break;
+      }
+    }
+    for (const scenarios::LabelIs& want : scenario.labels) {
+      const QLabel* label = window.Mulighter(want.label);
+      QCOMPARE(label->text(), QString::fromUtf8(want.caption));
+      QCOMPARE(label->font().bold(), want.bold);
+      QCOMPARE(fixture::LabelColour(label),
+               want.colour ? ToQColor(*want.colour) : fixture::kDesignLabelColour);
+    }
+    for (const scenarios::CellIs& want : scenario.cells) {
+      const QLineEdit* cell = window.Text1(want.cell);
+      QCOMPARE(cell->text(), QString::fromUtf8(want.text));
+      QCOMPARE(fixture::CellColour(cell),
+               want.colour ? ToQColor(*want.colour) : fixture::kDesignCellColour);
+    }
+    QCOMPARE(window.behaviour().state().StepNumber, scenario.step_number);
+    CheckDisplayMatchesBoard(window, scenario.name);
+  }
+
+  void StartUpEmptiesTheDesignTextsAndColoursTheLegend() {
+    MuligheterWindow window;
+    for (int i = 0; i < kCellCount; ++i) {
+      QCOMPARE(window.Text1(i)->text(), QString());
+      QCOMPARE(window.Mulighter(i)->text(), QStringLiteral("123456"));
+      QVERIFY(window.Mulighter(i)->alignment() & Qt::AlignHCenter);
+    }
+    const QColor legend[] = {{0, 255, 0},   {0, 0, 255},   {255, 0, 0},
+                             {170, 170, 0}, {0, 170, 170}, {170, 0, 170}};
+    for (int k = 0; k < 6; ++k) QCOMPARE(window.Fargekode(k)->fillColour(), legend[k]);
+    const WindowState& state = window.behaviour().state();
+    QVERIFY(state.AutoUpdate);
+    QCOMPARE(state.StepNumber, 0);
+    QCOMPARE(state.StepColour[1], Colour::Rgb(0, 255, 0));
+    QCOMPARE(state.StepColour[6], kStep6);
+    QCOMPARE(state.StepColour[100], kStep6);
+  }
+
+  // The count of filling steps reaches the end of the colour table, then of a 16-bit count.
+  void StepsPastTheColourTable_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("sure");
+    QTest::addColumn<int>("after");
+    QTest::newRow("step 100, the table's last") << 99 << true << 100;
+    QTest::newRow("step 101 takes step 100's colour") << 100 << true << 101;
+    QTest::newRow("the count stops at its largest value") << 32767 << true << 32767;
+    QTest::newRow("a finding-nothing step at the largest value") << 32767 << false << 32767;
+    QTest::newRow("a finding-nothing step at 101") << 100 << false << 100;
+  }
+  void StepsPastTheColourTable() {
+    QFETCH(int, before);
+    QFETCH(bool, sure);
+    QFETCH(int, after);
+    MuligheterWindow window;
+    const char* row[] = {"1", "2", "3", "4", sure ? "5" : "x"};
+    for (int i = 0; i < 5; ++i) fixture::Type(window.Text1(i), QString::fromLatin1(row[i]));
+    window.behaviour().state().StepNumber = static_cast<std::int16_t>(before);
+    const fixture::SeenMessage seen = fixture::ClickFill(window);
+    QCOMPARE(seen.count, sure ? 0 : 1);
+    QCOMPARE(window.behaviour().state().StepNumber, after);
+    if (sure) QCOMPARE(fixture::CellColour(window.Text1(5)), ToQColor(kStep6));
+  }
+
+  // Any text, pasted or typed, is shown and counted as it is and leaves the other cells alone.
+  void OddAndLongTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("peer_candidates");  // of cell 1, a peer of cell 0
+    QString long_text(100000, u'x');
+    long_text[500] = u'2';
+    long_text[99999] = u'5';
+    QTest::newRow("100,000 characters with two digits in it") << long_text << "1346";
+    QTest::newRow("emoji and right-to-left text") << QStringLiteral("😀שלום٣") << "123456";
+    QTest::newRow("full-width digits are not digits") << QStringLiteral("３４") << "123456";
+    QTest::newRow("control characters and tabs") << QStringLiteral(
+                                                        "\t\x01"
+                                                        "6\x7f")
+                                                 << "12345";
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + u'1' << "23456";
+    QTest::newRow("markup is plain text") << QStringLiteral("<img src=x>4") << "12356";
+  }
+  void OddAndLongTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, peer_candidates);
+    MuligheterWindow window;
+    window.show();
+    fixture::Type(window.Text1(35), QStringLiteral("6"));
+    QApplication::clipboard()->setText(text);
+    window.Text1(0)->setFocus();
+    QTest::keyClick(window.Text1(0), Qt::Key_V, Qt::ControlModifier);
+    if (window.Text1(0)->text().isEmpty()) QSKIP("this platform's clipboard is not available");
+    // An unpaired surrogate is no character: the label shows it as the replacement mark.
+    const QString held = QString::fromUtf8(window.Text1(0)->text().toUtf8());
+    QCOMPARE(window.Mulighter(0)->text(), held);
+    QCOMPARE(window.Mulighter(1)->text(), peer_candidates);
+    QCOMPARE(window.Text1(35)->text(), QStringLiteral("6"));
+    for (int i = 1; i < 35; ++i) QCOMPARE(window.Text1(i)->text(), QString());
+    CheckDisplayMatchesBoard(window, "after pasting");
+  }
+
+  // Long random runs of typing, deleting, pasting, clearing and filling keep the display true
+  // to the board, never touch a cell the user did not, and keep the step count in range.
+  void RandomUseKeepsTheDisplayTrue() {
+    std::mt19937 random(20261212);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const QStringList pieces = {"1", "2", "3", "4", "5", "6", "7", "0", " ", "x", "😀", "١", "12"};
+    MuligheterWindow window;
+    window.show();
+    for (int step = 0; step < 1500; ++step) {
+      const CellTexts before = BoardOf(window);
+      const int cell = pick(kCellCount);
+      const int what = pick(100);
+      if (what < 55) {
+        fixture::Type(window.Text1(cell), pieces[pick(pieces.size())]);
+      } else if (what < 80) {
+        fixture::Erase(window.Text1(cell));
+      } else if (what < 83) {
+        window.Text1(cell)->setText(QString(pick(3000), QChar(u'a' + pick(26))) +
+                                    pieces[pick(pieces.size())]);
+      } else if (what < 85) {
+        QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
+        continue;
+      } else {
+        fixture::ClickFill(window);
+        continue;
+      }
+      const CellTexts after = BoardOf(window);
+      for (int i = 0; i < kCellCount; ++i)
+        if (i != cell) QCOMPARE(after.texts[i], before.texts[i]);
+      const int steps = window.behaviour().state().StepNumber;
+      QVERIFY(steps >= 0 && steps <= 32767);
+      if (step % 10 == 0) CheckDisplayMatchesBoard(window, "random use");
+    }
+    CheckDisplayMatchesBoard(window, "random use");
+  }
+};
+
+QTEST_MAIN(WindowBehaviour)
+#include "test_window_behaviour.moc"
