@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "window/colour.h"
+#include "window/qt/candidate_label.h"
 #include "window/qt/muligheter_window.h"
 #include "window/qt/shape_widget.h"
 

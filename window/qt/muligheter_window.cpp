@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <limits>
 
+#include "window/accessible_names.h"
 #include "window/layout.h"
+#include "window/qt/candidate_label.h"
 #include "window/qt/qt_layout.h"
 #include "window/qt/shape_widget.h"
 
@@ -27,8 +29,7 @@ QColor ToQColor(sudoku::Colour colour) {
   return QColor(colour.Red(), colour.Green(), colour.Blue());
 }
 
-// A label drawn on the window's surface: no focus, no mouse, plain text only, so that
-// whatever a user types is shown as typed and never read as markup.
+// A fixed label drawn on the window's surface: takes no focus, and shows plain text only.
 QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -79,6 +80,7 @@ void MuligheterWindow::BuildCellGrid() {
     cell->setAlignment(Qt::AlignCenter);
     cell->setFont(font);
     cell->setMaxLength(std::numeric_limits<int>::max());
+    cell->setAccessibleName(FromUtf8(sudoku::CellAccessibleName(i)));
     if (layout::IsShaded(i)) {
       QPalette palette = cell->palette();
       palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
@@ -101,13 +103,11 @@ void MuligheterWindow::BuildCandidatePanel() {
   }
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
-    QLabel* label = SurfaceLabel(QStringLiteral("Mulighter_%1").arg(i),
-                                 QString::fromUtf8(layout::kLabelDesignCaption), this);
+    auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
+                                     layout::kLabelDesignCaption, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
     label->setFont(font);
-    label->setBackgroundRole(QPalette::Button);
-    label->setAutoFillBackground(true);
-    look_[i].caption = layout::kLabelDesignCaption;
+    label->setAccessibleName(FromUtf8(sudoku::CandidatesAccessibleName(i)));
     mulighter_[i] = label;
   }
 }
@@ -172,31 +172,21 @@ void MuligheterWindow::SetCellColour(int cell, sudoku::Colour colour) {
   text1_[cell]->setPalette(palette);
 }
 
-std::string_view MuligheterWindow::Caption(int label) const { return look_.at(label).caption; }
+std::string_view MuligheterWindow::Caption(int label) const {
+  return mulighter_.at(label)->caption();
+}
 
 void MuligheterWindow::SetCaption(int label, std::string_view caption) {
-  if (look_.at(label).SetCaption(caption)) mulighter_[label]->setText(FromUtf8(caption));
+  mulighter_.at(label)->setCaption(caption);
 }
 
-void MuligheterWindow::SetBold(int label, bool bold) {
-  if (!look_.at(label).SetBold(bold)) return;
-  QFont font = mulighter_[label]->font();
-  font.setBold(bold);
-  mulighter_[label]->setFont(font);
-}
+void MuligheterWindow::SetBold(int label, bool bold) { mulighter_.at(label)->setBold(bold); }
 
 void MuligheterWindow::SetLabelColour(int label, sudoku::Colour colour) {
-  if (!look_.at(label).SetColour(colour)) return;
-  QPalette palette = mulighter_[label]->palette();
-  palette.setColor(QPalette::ButtonText, ToQColor(colour));
-  mulighter_[label]->setPalette(palette);
+  mulighter_.at(label)->setColour(colour);
 }
 
-void MuligheterWindow::CentreLabel(int label) {
-  if (look_.at(label).Centre())
-    mulighter_[label]->setAlignment(Qt::AlignHCenter |
-                                    (mulighter_[label]->alignment() & Qt::AlignVertical_Mask));
-}
+void MuligheterWindow::CentreLabel(int label) { mulighter_.at(label)->centre(); }
 
 void MuligheterWindow::SetSwatchColour(int swatch, sudoku::Colour colour) {
   fargekode_.at(swatch)->setFillColour(ToQColor(colour));

@@ -9,10 +9,9 @@
 
 #include "logic/board.h"
 #include "window/controls.h"
-#include "window/label_look.h"
 #include "window/muligheter.h"
 
-class QLabel;
+class CandidateLabel;
 class QLineEdit;
 class QPushButton;
 class ShapeWidget;
@@ -24,7 +23,7 @@ class MuligheterWindow : public QWidget, private sudoku::Controls {
   explicit MuligheterWindow(QWidget* parent = nullptr);
 
   QLineEdit* Text1(int i) const { return text1_.at(i); }
-  QLabel* Mulighter(int i) const { return mulighter_.at(i); }
+  CandidateLabel* Mulighter(int i) const { return mulighter_.at(i); }
   ShapeWidget* Fargekode(int k) const { return fargekode_.at(k); }
   QPushButton* Fyll_inn_knappen() const { return fyll_inn_knappen_; }
   QPushButton* Puss_ut_knappen() const { return puss_ut_knappen_; }
@@ -52,16 +51,15 @@ class MuligheterWindow : public QWidget, private sudoku::Controls {
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   std::array<QLineEdit*, sudoku::kCellCount> text1_{};
-  std::array<QLabel*, sudoku::kCellCount> mulighter_{};
+  std::array<CandidateLabel*, sudoku::kCellCount> mulighter_{};
   std::array<ShapeWidget*, 6> fargekode_{};
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
 
-  // Mirrors of what the controls hold, in the behaviour's terms, so that reading a cell or a
-  // caption costs no conversion and the toolkit is touched only when something changes.
+  // Mirrors of what the cells hold, in the behaviour's terms, so that reading a cell costs no
+  // conversion and Qt is touched only when something changes.
   std::array<std::string, sudoku::kCellCount> cell_text_;
   std::array<std::optional<sudoku::Colour>, sudoku::kCellCount> cell_colour_;
-  std::array<sudoku::LabelLook, sudoku::kCellCount> look_;
 
   sudoku::Muligheter behaviour_;
 };

@@ -1,0 +1,73 @@
+// The candidate label and its screen-reader view: a name saying where it stands, its caption as
+// value.
+#include "window/qt/candidate_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class CandidateLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit CandidateLabelAccessible(QWidget* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);  // the accessible name the window gave the label
+  }
+};
+
+QAccessibleInterface* CandidateLabelFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("CandidateLabel")) return nullptr;
+  return new CandidateLabelAccessible(static_cast<CandidateLabel*>(object));
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, QWidget* parent)
+    : QLabel(FromUtf8(caption), parent) {
+  static const bool accessible = (QAccessible::installFactory(CandidateLabelFactory), true);
+  (void)accessible;
+  look_.caption = caption;
+  setObjectName(name);
+  // Plain text: whatever a user types shows as typed and is never read as markup.
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setForegroundRole(QPalette::ButtonText);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+}
+
+void CandidateLabel::setCaption(std::string_view caption) {
+  if (!look_.SetCaption(caption)) return;
+  const QString text = FromUtf8(caption);
+  setText(text);
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void CandidateLabel::setBold(bool bold) {
+  if (!look_.SetBold(bold)) return;
+  QFont bolded = font();
+  bolded.setBold(bold);
+  setFont(bolded);
+}
+
+void CandidateLabel::setColour(sudoku::Colour colour) {
+  if (!look_.SetColour(colour)) return;
+  QPalette coloured = palette();
+  coloured.setColor(QPalette::ButtonText, QColor(colour.Red(), colour.Green(), colour.Blue()));
+  setPalette(coloured);
+}
+
+void CandidateLabel::centre() {
+  if (look_.Centre()) setAlignment(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask));
+}
