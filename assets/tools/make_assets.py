@@ -1,12 +1,13 @@
-"""Make icon.svg, icon.ico (from icon.xpm) and picture.png for the 6x6 Sudoku assistant."""
+"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm) and picture.png for the Sudoku assistant."""
 
 # Usage: python3 assets/tools/make_assets.py
 #
 # icon.xpm is the hand-kept source of the window icon (32 x 32, black and
 # white); edit it in any text editor and re-run this script. The SVG and ICO
-# versions are derived from it. picture.png is drawn from scratch below: a
-# pencil resting on a sheet with a half-filled 6x6 puzzle, sketched with a
-# slightly wobbly hand. Only the Python standard library is used, and the
+# versions are derived from it, and so are the PNG sizes for the desktop's
+# icon theme (icon-32.png to icon-256.png). picture.png is drawn from scratch
+# below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
+# with a slightly wobbly hand. Only the Python standard library is used, and the
 # output is the same byte for byte on every run.
 
 import math
@@ -209,6 +210,28 @@ def make_png_grey_alpha(width, height, pixels):
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr)
             + png_chunk(b"IDAT", zlib.compress(filter_rows(rows, 2), 9))
             + png_chunk(b"IEND", b""))
+
+
+# --------------------------------------------------------------------------
+# icon: PNG sizes for the desktop's icon theme
+# --------------------------------------------------------------------------
+
+# Whole multiples of 32 only: every icon pixel becomes a square block, so the
+# one-pixel lines stay sharp and of even width. Sizes in between come from
+# icon.svg.
+ICON_PNG_SIZES = (32, 64, 128, 256)
+
+
+def make_icon_png(image, size):
+    scale = size // len(image)
+    assert scale * len(image) == size
+    pixels = bytearray()
+    for row in image:
+        line = bytearray()
+        for r, g, b in row:
+            line += bytes((r, 255)) * scale  # black or white: grey = red, fully opaque
+        pixels += bytes(line) * scale
+    return make_png_grey_alpha(size, size, bytes(pixels))
 
 
 # --------------------------------------------------------------------------
@@ -527,6 +550,8 @@ def main():
     check_icon(icon)
     write("icon.svg", make_svg(icon))
     write("icon.ico", make_ico(icon))
+    for size in ICON_PNG_SIZES:
+        write("icon-%d.png" % size, make_icon_png(icon, size))
     write("picture.png", draw_picture())
 
 
