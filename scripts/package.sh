@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program in release mode and packs it as a Debian package.
+# Usage: scripts/package.sh [build dir]   (default build/release, the release preset's own)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+scripts/install-deps.sh
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build"
+rm -rf "$build/packages"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
+for deb in "$build"/packages/*.deb; do
+  echo "$deb"
+done
