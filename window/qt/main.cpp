@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sudokuhjelp.sudokuhjelp"));
 
   MuligheterWindow window;
   window.show();
