@@ -8,6 +8,7 @@ packages=(
   fonts-liberation                            # metric twins of Arial and Times New Roman
   xvfb xauth                                  # a virtual screen for xvfb-run and screenshots
   libbenchmark-dev                            # the benchmarks
+  hyperfine                                   # times the start-up of whole processes (bench.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
 )
