@@ -30,8 +30,9 @@ inline void UseTellingPalette() {
 }
 
 inline QColor ToQColor(sudoku::Colour c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+// The colour the label draws its caption in.
 inline QColor LabelColour(const QLabel* label) {
-  return label->palette().color(QPalette::ButtonText);
+  return label->palette().color(label->foregroundRole());
 }
 inline QColor CellColour(const QLineEdit* cell) { return cell->palette().color(QPalette::Text); }
 

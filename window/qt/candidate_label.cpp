@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,13 @@ QAccessibleInterface* CandidateLabelFactory(const QString& class_name, QObject* 
   if (class_name != QLatin1String("CandidateLabel")) return nullptr;
   return new CandidateLabelAccessible(static_cast<CandidateLabel*>(object));
 }
+
+// The colours the candidate display switches between on every edit sit ready in roles a label
+// does not otherwise draw with: switching roles is far cheaper than changing the palette.
+constexpr std::pair<QPalette::ColorRole, sudoku::Colour> kPreparedColours[] = {
+    {QPalette::BrightText, sudoku::kSingleCandidateGreen},
+    {QPalette::ToolTipText, sudoku::kBlack},
+};
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -42,6 +50,10 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, QW
   setForegroundRole(QPalette::ButtonText);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
+  QPalette prepared = palette();
+  for (const auto& [role, colour] : kPreparedColours)
+    prepared.setColor(role, QColor(colour.Red(), colour.Green(), colour.Blue()));
+  setPalette(prepared);
 }
 
 void CandidateLabel::setCaption(std::string_view caption) {
@@ -63,9 +75,15 @@ void CandidateLabel::setBold(bool bold) {
 
 void CandidateLabel::setColour(sudoku::Colour colour) {
   if (!look_.SetColour(colour)) return;
+  for (const auto& [role, prepared] : kPreparedColours)
+    if (colour == prepared) {
+      setForegroundRole(role);
+      return;
+    }
   QPalette coloured = palette();
   coloured.setColor(QPalette::ButtonText, QColor(colour.Red(), colour.Green(), colour.Blue()));
   setPalette(coloured);
+  setForegroundRole(QPalette::ButtonText);
 }
 
 void CandidateLabel::centre() {

@@ -167,9 +167,17 @@ void MuligheterWindow::SetCellText(int cell, std::string_view text) {
 void MuligheterWindow::SetCellColour(int cell, sudoku::Colour colour) {
   if (cell_colour_.at(cell) == colour) return;
   cell_colour_[cell] = colour;
-  QPalette palette = text1_[cell]->palette();
-  palette.setColor(QPalette::Text, ToQColor(colour));
-  text1_[cell]->setPalette(palette);
+  // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
+  // palette it has seen before much faster than a fresh copy.
+  const bool shaded = layout::IsShaded(cell);
+  const quint64 key = quint64{colour.value} << 1 | (shaded ? 1 : 0);
+  auto found = cell_palettes_.constFind(key);
+  if (found == cell_palettes_.constEnd()) {
+    QPalette palette = text1_[cell]->palette();
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    found = cell_palettes_.insert(key, palette);
+  }
+  text1_[cell]->setPalette(*found);
 }
 
 std::string_view MuligheterWindow::Caption(int label) const {

@@ -2,6 +2,8 @@
 // their signals to the shared behaviour.
 #pragma once
 
+#include <QHash>
+#include <QPalette>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -60,6 +62,7 @@ class MuligheterWindow : public QWidget, private sudoku::Controls {
   // conversion and Qt is touched only when something changes.
   std::array<std::string, sudoku::kCellCount> cell_text_;
   std::array<std::optional<sudoku::Colour>, sudoku::kCellCount> cell_colour_;
+  QHash<quint64, QPalette> cell_palettes_;  // by step colour and shading
 
   sudoku::Muligheter behaviour_;
 };
