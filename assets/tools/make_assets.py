@@ -1,4 +1,4 @@
-"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm) and picture.png for the Sudoku assistant."""
+"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm), picture.png and picture.bmp for the Sudoku assistant."""
 
 # Usage: python3 assets/tools/make_assets.py
 #
@@ -7,8 +7,9 @@
 # versions are derived from it, and so are the PNG sizes for the desktop's
 # icon theme (icon-32.png to icon-256.png). picture.png is drawn from scratch
 # below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
-# with a slightly wobbly hand. Only the Python standard library is used, and the
-# output is the same byte for byte on every run.
+# with a slightly wobbly hand; picture.bmp is the same picture on white for the
+# Windows program, which leaves the white out. Only the Python standard library
+# is used, and the output is the same byte for byte on every run.
 
 import math
 import os
@@ -213,6 +214,23 @@ def make_png_grey_alpha(width, height, pixels):
 
 
 # --------------------------------------------------------------------------
+# BMP writer (256 greys, for the Windows program's resources)
+# --------------------------------------------------------------------------
+
+def make_bmp_grey(width, height, greys):
+    """greys: one byte per pixel, row by row from the top; stored bottom-up."""
+    stride = (width + 3) & ~3
+    palette = b"".join(bytes((v, v, v, 0)) for v in range(256))
+    rows = b"".join(greys[y * width:(y + 1) * width] + bytes(stride - width)
+                    for y in reversed(range(height)))
+    offset = 14 + 40 + len(palette)
+    # 3780 pixels per metre: 96 dots per inch.
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(rows), 3780, 3780, 256, 0)
+    return (b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset)
+            + info + palette + rows)
+
+
+# --------------------------------------------------------------------------
 # icon: PNG sizes for the desktop's icon theme
 # --------------------------------------------------------------------------
 
@@ -307,6 +325,14 @@ class Sheet:
             else:
                 out += bytes((0, a))
         return make_png_grey_alpha(self.w, self.h, bytes(out))
+
+    def to_bmp(self):
+        """The same picture on white paper: white exactly where the PNG is transparent."""
+        out = bytearray()
+        for c in self.ink:
+            a = int(round(255 * c))
+            out.append(255 if a < 14 else 255 - a)
+        return make_bmp_grey(self.w, self.h, bytes(out))
 
 
 class Hand:
@@ -537,7 +563,7 @@ def draw_picture():
         u = ferrule1 + 3 + k * 3
         hand.draw(Qs([(u, hw - 2.5), (u + 2.5, hw - 6)]), 0.9, 0.1, press=0.4, overshoot=0)
 
-    return sheet.to_png()
+    return sheet
 
 
 def write(name, data):
@@ -552,7 +578,9 @@ def main():
     write("icon.ico", make_ico(icon))
     for size in ICON_PNG_SIZES:
         write("icon-%d.png" % size, make_icon_png(icon, size))
-    write("picture.png", draw_picture())
+    picture = draw_picture()
+    write("picture.png", picture.to_png())
+    write("picture.bmp", picture.to_bmp())  # for the Windows program
 
 
 if __name__ == "__main__":
