@@ -11,6 +11,8 @@ packages=(
   hyperfine                                   # times the start-up of whole processes (bench.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
+  wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
 )
 
 missing=()

@@ -1,0 +1,36 @@
+// Screen resolution, pixel rectangles and fonts for the Windows front-end.
+#include "window/win32/win32_layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "window/win32/text_conversion.h"
+
+namespace sudoku::win32 {
+
+Scale Scale::OfScreen() {
+  HDC screen = GetDC(nullptr);
+  const Scale scale(GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY));
+  ReleaseDC(nullptr, screen);
+  return scale;
+}
+
+RECT Scale::Pixels(const layout::Rect& r) const {
+  return RECT{X(r.left), Y(r.top), X(r.left + r.width), Y(r.top + r.height)};
+}
+
+RECT Scale::Pixels(const layout::Segment& line) const {
+  const int left = X(std::min(line.x1, line.x2)), top = Y(std::min(line.y1, line.y2));
+  return RECT{left, top, X(std::max(line.x1, line.x2)) + 1, Y(std::max(line.y1, line.y2)) + 1};
+}
+
+HFONT MakeFont(const layout::Font& font, const Scale& scale, bool bold) {
+  // The pitch-and-family hint guides the choice where the face itself is missing.
+  const bool serif = std::strcmp(font.face, "Times New Roman") == 0;
+  const std::wstring face = Utf16(font.face);
+  return CreateFontW(scale.FontHeight(font.pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                     FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS), face.c_str());
+}
+
+}  // namespace sudoku::win32

@@ -1,0 +1,34 @@
+// Turns the layout tables' twips and fonts into device pixels and GDI fonts at the screen's DPI.
+#pragma once
+
+#include <windows.h>
+
+#include "window/layout.h"
+
+namespace sudoku::win32 {
+
+class Scale {
+ public:
+  // The screen's resolution; at 96 dots per inch 15 twips make a pixel.
+  static Scale OfScreen();
+  Scale(int dpi_x, int dpi_y) : dpi_x_(dpi_x), dpi_y_(dpi_y) {}
+
+  int X(int twips) const { return MulDiv(twips, dpi_x_, 1440); }
+  int Y(int twips) const { return MulDiv(twips, dpi_y_, 1440); }
+  // Edges are converted, not sizes, so that neighbours stay neighbours at any resolution.
+  RECT Pixels(const layout::Rect& r) const;
+  // A line one pixel wide, both end points included.
+  RECT Pixels(const layout::Segment& line) const;
+  // A font height given in pixels at 96 dots per inch.
+  int FontHeight(int pixels_at_96) const { return -MulDiv(pixels_at_96, dpi_y_, 96); }
+  int dpi_y() const { return dpi_y_; }
+
+ private:
+  int dpi_x_, dpi_y_;
+};
+
+// The named face, regular weight, Western character set; GDI maps a face the system lacks
+// to one of the same family.
+HFONT MakeFont(const layout::Font& font, const Scale& scale, bool bold = false);
+
+}  // namespace sudoku::win32
