@@ -128,10 +128,10 @@ void MuligheterWindow::BuildLegend() {
 
 void MuligheterWindow::BuildButtons() {
   const QFont font = MakeFont(layout::kButtonFont);
-  auto make = [&](const layout::Button& spec) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(ToPixels(spec.at));
+  auto make = [&](const layout::Button& table_row) {
+    auto* button = new QPushButton(QString::fromUtf8(table_row.caption), this);
+    button->setObjectName(QString::fromLatin1(table_row.name));
+    button->setGeometry(ToPixels(table_row.at));
     button->setFont(font);
     button->setAutoDefault(false);
     return button;

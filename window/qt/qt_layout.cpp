@@ -20,14 +20,14 @@ constexpr StandIns kStandIns[] = {
 
 }  // namespace
 
-QFont MakeFont(const sudoku::layout::Font& spec) {
+QFont MakeFont(const sudoku::layout::Font& wanted) {
   QFont font;
-  QStringList families{QString::fromLatin1(spec.face)};
+  QStringList families{QString::fromLatin1(wanted.face)};
   for (const StandIns& entry : kStandIns)
-    if (std::strcmp(entry.face, spec.face) == 0)
+    if (std::strcmp(entry.face, wanted.face) == 0)
       families += QString::fromLatin1(entry.stand_ins).split(u',');
   font.setFamilies(families);
-  font.setPixelSize(spec.pixels);
+  font.setPixelSize(wanted.pixels);
   font.setWeight(QFont::Normal);
   return font;
 }
