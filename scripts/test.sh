@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: as built for
 # development, and under AddressSanitizer with UndefinedBehaviorSanitizer. Fails on any failure,
-# any sanitizer report, or a suite that ran no test.
+# any sanitizer report, or a suite that ran no test. Then the Windows program's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,3 +11,4 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+scripts/test-windows.sh
