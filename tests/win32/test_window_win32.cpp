@@ -177,6 +177,22 @@ void TabOrder() {
   t.Equal(GetFocus(), w.Text1(35), "Shift+Tab from Puss ut");
 }
 
+// Another window taking the focus and giving it back leaves it in the cell it was in.
+void FocusComesBack() {
+  MuligheterWindow w(instance);
+  w.Show();
+  driver::Type(w, w.Text1(7), "5");
+  HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                               100, nullptr, nullptr, instance, nullptr);
+  SetActiveWindow(other);
+  driver::Pump(w);
+  t.True(GetFocus() != w.Text1(7), "the other window has the focus");
+  SetActiveWindow(w.hwnd());
+  driver::Pump(w);
+  t.Equal(GetFocus(), w.Text1(7), "the focus is back in Text1(7)");
+  DestroyWindow(other);
+}
+
 // The surface as painted: Shape1, the lines, the legend, the title and the picture.
 void SurfacePainting() {
   MuligheterWindow w(instance, driver::TellingOptions());
@@ -448,6 +464,7 @@ int main() {
   t.Case("the icon is the program's grid", IconIsTheGrid);
   t.Case("controls placed, styled and coloured as laid out", ControlsAsLaidOut);
   t.Case("Tab order: cells, Puss ut, Fyll inn sikre", TabOrder);
+  t.Case("the focus returns to its cell when the window is active again", FocusComesBack);
   t.Case("the surface: Shape1, lines, legend, title, picture", SurfacePainting);
   for (const scenarios::Scenario& scenario : scenarios::All())
     t.Case(scenario.name, [&] { RunScenario(scenario); });

@@ -207,12 +207,13 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Paint(reinterpret_cast<HDC>(wparam));
       return 0;
     case WM_ACTIVATE:
-      // A plain window forgets its focused control when another window takes the focus.
+      // A plain window forgets its focused control when another window takes the focus:
+      // remember it here, and give it back in WM_SETFOCUS, which activation sends.
       if (LOWORD(wparam) == WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus && IsChild(hwnd_, focus)) focus_ = focus;
       }
-      return 0;
+      return DefWindowProcW(hwnd_, message, wparam, lparam);
     case WM_SETFOCUS:
       SetFocus(focus_ && IsWindow(focus_) ? focus_ : text1_[0]);
       return 0;
