@@ -165,6 +165,8 @@ class WindowLayout : public QObject {
     QTest::newRow("first swatch") << QPoint(352, 69) << "#00ff00";
     QTest::newRow("sixth swatch") << QPoint(352, 204) << "#aa00aa";
     QTest::newRow("window background") << QPoint(600, 530) << "Button";
+    QTest::newRow("the picture's white is transparent") << QPoint(382 + 5, 20 + 5) << "Button";
+    QTest::newRow("the picture's lines are drawn") << QPoint(382 + 164, 20 + 100) << "#313131";
   }
   void Painting() {
     QFETCH(QPoint, at);

@@ -1,14 +1,14 @@
-"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm), picture.png and picture.bmp for the Sudoku assistant."""
+"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm) and picture.bmp for the Sudoku assistant."""
 
 # Usage: python3 assets/tools/make_assets.py
 #
 # icon.xpm is the hand-kept source of the window icon (32 x 32, black and
 # white); edit it in any text editor and re-run this script. The SVG and ICO
 # versions are derived from it, and so are the PNG sizes for the desktop's
-# icon theme (icon-32.png to icon-256.png). picture.png is drawn from scratch
+# icon theme (icon-32.png to icon-256.png). picture.bmp is drawn from scratch
 # below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
-# with a slightly wobbly hand; picture.bmp is the same picture on white for the
-# Windows program, which leaves the white out. Only the Python standard library
+# with a slightly wobbly hand, in 256 greys on white; both front-ends leave the
+# white out, so the window shows through. Only the Python standard library
 # is used, and the output is the same byte for byte on every run.
 
 import math
@@ -316,18 +316,8 @@ class Sheet:
                     else:
                         self.ink[i] = 1.0 - (1.0 - self.ink[i]) * (1.0 - value)
 
-    def to_png(self):
-        out = bytearray()
-        for c in self.ink:
-            a = int(round(255 * c))
-            if a < 14:  # paper and the faintest smudges: fully transparent
-                out += b"\xff\x00"
-            else:
-                out += bytes((0, a))
-        return make_png_grey_alpha(self.w, self.h, bytes(out))
-
     def to_bmp(self):
-        """The same picture on white paper: white exactly where the PNG is transparent."""
+        """The picture on white paper; the faintest smudges count as paper."""
         out = bytearray()
         for c in self.ink:
             a = int(round(255 * c))
@@ -579,8 +569,7 @@ def main():
     for size in ICON_PNG_SIZES:
         write("icon-%d.png" % size, make_icon_png(icon, size))
     picture = draw_picture()
-    write("picture.png", picture.to_png())
-    write("picture.bmp", picture.to_bmp())  # for the Windows program
+    write("picture.bmp", picture.to_bmp())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "window/qt/muligheter_window.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,6 +39,17 @@ QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) 
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setForegroundRole(QPalette::ButtonText);
   return label;
+}
+
+// The picture is 256 greys on white, and white is its transparent colour. Stored uncompressed
+// it decodes several times faster than a compressed image: this is on the way to the first paint.
+QPixmap PictureWithTransparentWhite() {
+  QImage picture(QStringLiteral(":/picture.bmp"));
+  QList<QRgb> colours = picture.colorTable();
+  for (QRgb& colour : colours)
+    if (colour == qRgb(255, 255, 255)) colour = qRgba(255, 255, 255, 0);
+  picture.setColorTable(colours);
+  return QPixmap::fromImage(std::move(picture));
 }
 
 }  // namespace
@@ -153,7 +165,7 @@ void MuligheterWindow::BuildTitleAndPicture() {
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setFocusPolicy(Qt::NoFocus);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setPixmap(QPixmap(QStringLiteral(":/picture.png")));
+  picture->setPixmap(PictureWithTransparentWhite());
   picture->setGeometry(ToPixels(layout::kImage1));
 }
 
