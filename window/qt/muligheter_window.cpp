@@ -98,7 +98,7 @@ void MuligheterWindow::BuildCellGrid() {
       palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
       cell->setPalette(palette);
     }
-    cell_text_[i] = layout::kCellDesignText;
+    cell_text_[i] = cell->text().toStdString();
     connect(cell, &QLineEdit::textChanged, this, [this, i](const QString& text) {
       cell_text_[i] = text.toStdString();
       behaviour_.Text1_Change(i);
