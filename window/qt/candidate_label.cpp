@@ -37,8 +37,12 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, QWidget* parent)
-    : QLabel(FromUtf8(caption), parent) {
+CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, const QFont& font,
+                               QWidget* parent)
+    : QLabel(FromUtf8(caption), parent), regular_font_(font), bold_font_(font) {
+  // Both faces made once: a label switches between them on many edits.
+  bold_font_.setBold(true);
+  setFont(regular_font_);
   static const bool accessible = (QAccessible::installFactory(CandidateLabelFactory), true);
   (void)accessible;
   look_.caption = caption;
@@ -67,10 +71,7 @@ void CandidateLabel::setCaption(std::string_view caption) {
 }
 
 void CandidateLabel::setBold(bool bold) {
-  if (!look_.SetBold(bold)) return;
-  QFont bolded = font();
-  bolded.setBold(bold);
-  setFont(bolded);
+  if (look_.SetBold(bold)) setFont(bold ? bold_font_ : regular_font_);
 }
 
 void CandidateLabel::setColour(sudoku::Colour colour) {

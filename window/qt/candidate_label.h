@@ -1,6 +1,7 @@
 // A candidate label: shows one cell's candidates, and touches Qt only when what it shows changes.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <string_view>
 
@@ -11,7 +12,7 @@ class CandidateLabel : public QLabel {
   Q_OBJECT
 
  public:
-  CandidateLabel(const QString& name, std::string_view caption, QWidget* parent);
+  CandidateLabel(const QString& name, std::string_view caption, const QFont& font, QWidget* parent);
 
   std::string_view caption() const { return look_.caption; }
   void setCaption(std::string_view caption);
@@ -21,4 +22,6 @@ class CandidateLabel : public QLabel {
 
  private:
   sudoku::LabelLook look_;
+  QFont regular_font_;
+  QFont bold_font_;
 };

@@ -116,9 +116,8 @@ void MuligheterWindow::BuildCandidatePanel() {
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
-                                     layout::kLabelDesignCaption, this);
+                                     layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
-    label->setFont(font);
     label->setAccessibleName(FromUtf8(sudoku::CandidatesAccessibleName(i)));
     mulighter_[i] = label;
   }
