@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 namespace sudoku::bench {
 
@@ -53,6 +54,18 @@ inline void PrintControls(const QWidget& window) {
   }
   std::printf("%d line edits, %d labels, %d push buttons, %d other widgets\n", edits, labels,
               buttons, others);
+}
+
+// The common end of both programs: with --count, print the controls; otherwise show the
+// window maximised and run until its first paint.
+inline int Run(QCoreApplication& app, QWidget& window, int argc, char* argv[]) {
+  if (argc > 1 && std::strcmp(argv[1], "--count") == 0) {
+    PrintControls(window);
+    return 0;
+  }
+  new QuitAfterFirstPaint(window);
+  window.showMaximized();
+  return app.exec();
 }
 
 }  // namespace sudoku::bench

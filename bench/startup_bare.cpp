@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <cstring>
 
 #include "bench/startup.h"
 
@@ -39,11 +38,5 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < kPictures; ++i) place(new QLabel(&window));
   for (int i = 0; i < kButtons; ++i) place(new QPushButton(QStringLiteral("Knapp"), &window));
 
-  if (argc > 1 && std::strcmp(argv[1], "--count") == 0) {
-    sudoku::bench::PrintControls(window);
-    return 0;
-  }
-  new sudoku::bench::QuitAfterFirstPaint(window);
-  window.showMaximized();
-  return app.exec();
+  return sudoku::bench::Run(app, window, argc, argv);
 }
