@@ -19,6 +19,7 @@
 namespace {
 
 namespace boards = sudoku::bench;
+using sudoku::qt::MuligheterWindow;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point start, Clock::time_point end) {

@@ -7,6 +7,6 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  MuligheterWindow window;
+  sudoku::qt::MuligheterWindow window;
   return sudoku::bench::Run(app, window, argc, argv);
 }

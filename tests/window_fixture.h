@@ -14,7 +14,12 @@
 #include "window/colour.h"
 #include "window/qt/candidate_label.h"
 #include "window/qt/muligheter_window.h"
+#include "window/qt/qt_conversions.h"
 #include "window/qt/shape_widget.h"
+
+using sudoku::qt::CandidateLabel;
+using sudoku::qt::MuligheterWindow;
+using sudoku::qt::ShapeWidget;
 
 namespace fixture {
 
@@ -29,7 +34,7 @@ inline void UseTellingPalette() {
   QApplication::setPalette(palette);
 }
 
-inline QColor ToQColor(sudoku::Colour c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+using sudoku::qt::ToQColor;
 // The colour the label draws its caption in.
 inline QColor LabelColour(const QLabel* label) {
   return label->palette().color(label->foregroundRole());

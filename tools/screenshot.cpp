@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUT.png [cell=text ...]\n", argv[0]);
     return 2;
   }
-  MuligheterWindow window;
+  sudoku::qt::MuligheterWindow window;
   window.show();
   for (int a = 2; a < argc; ++a) {
     const QString given = QString::fromLocal8Bit(argv[a]);

@@ -1,31 +1,39 @@
-// What the window's behaviour needs from its controls, and nothing more; each toolkit implements
-// it.
+// What the window's behaviour tells its controls to show; each toolkit implements it.
 #pragma once
 
 #include <string_view>
 
-#include "logic/cell_source.h"
 #include "window/colour.h"
 
 namespace sudoku {
 
-// Cells are Text1(0..35), labels Mulighter(0..35), swatches Fargekode(0..5).
-class Controls : public CellSource {
+// Cells are Text1(0..35), labels Mulighter(0..35), swatches Fargekode(0..5). The behaviour
+// calls a setter only when what the control shows changes, and never asks a control for
+// anything back: the board as shown lives in the behaviour, so a front-end keeps no copy.
+class Controls {
  public:
-  // Must raise the cell's change handler, Muligheter::Text1_Change(cell), before it returns;
-  // writing the text a cell already holds may skip it.
+  virtual ~Controls() = default;
+
+  // Shows `text` in the cell, then reports the text the cell now holds through
+  // Muligheter::Text1_Change(cell, held) before it returns. A cell may alter what it is given
+  // (a single-line box keeps what precedes the first line break): it reports what it holds.
   virtual void SetCellText(int cell, std::string_view text) = 0;
   virtual void SetCellColour(int cell, Colour colour) = 0;
 
-  virtual std::string_view Caption(int label) const = 0;
-  virtual void SetCaption(int label, std::string_view caption) = 0;
+  virtual void SetCaption(int label, std::string_view caption) = 0;  // plain text, never markup
   virtual void SetBold(int label, bool bold) = 0;
   virtual void SetLabelColour(int label, Colour colour) = 0;
   virtual void CentreLabel(int label) = 0;
 
   virtual void SetSwatchColour(int swatch, Colour colour) = 0;
 
-  // Modal: returns once the user has closed it. OK button only, no icon.
+  // A screen reader's words beside the control's name: where a label stands, and in words what
+  // its colour or the cell's colour tells.
+  virtual void SetCellDescription(int cell, std::string_view words) = 0;
+  virtual void SetLabelDescription(int label, std::string_view words) = 0;
+
+  // OK button only, no icon. Modal: returns once the user has closed it where the toolkit can
+  // wait; a browser's returns at once, as nothing the fill step does after it needs the user.
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
 };
 

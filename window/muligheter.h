@@ -1,11 +1,14 @@
-// The behaviour of the window Muligheter: its state record, event handlers and procedures.
+// The behaviour of the window Muligheter: its state record, the board as shown, event handlers
+// and procedures.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "logic/candidates.h"
 #include "logic/unit_texts.h"
 #include "window/controls.h"
+#include "window/shown_board.h"
 #include "window/step_colours.h"
 
 namespace sudoku {
@@ -22,8 +25,8 @@ struct WindowState {
 inline constexpr char kCaption[] = "Sudoku";
 inline constexpr char kNothingSure[] = "Ingen sikre fins (eller ferdig).";
 
-// Works only through Controls, so every toolkit's window shares it. A front-end forwards
-// its load, cell-change and button-click events to the handlers below.
+// Owns the board as shown and tells the controls every change, so every toolkit's window shares
+// it. A front-end forwards its load, cell-change and button-click events to the handlers below.
 class Muligheter {
  public:
   explicit Muligheter(Controls& controls) : controls_(controls) {}
@@ -32,7 +35,8 @@ class Muligheter {
 
   // Handlers.
   void Form_Load();
-  void Text1_Change(int index);  // index: the cell whose text changed, 0..35
+  // index: the cell whose text changed, 0..35; text: what the cell now holds, as UTF-8.
+  void Text1_Change(int index, std::string_view text);
   void Fyll_inn_knappen_Click() { FillInSureCells(); }
   void Puss_ut_knappen_Click();
 
@@ -43,12 +47,25 @@ class Muligheter {
 
   const WindowState& state() const { return state_; }
   WindowState& state() { return state_; }
+  // What the controls show; a toolkit that asks at paint time reads it here.
+  const ShownBoard& shown() const { return shown_; }
 
  private:
   void UpdateCandidates();
 
+  // Each changes the board as shown, and tells the controls only when something changed.
+  void WriteCell(int cell, std::string_view text);
+  void ColourCell(int cell, Colour colour, int step);
+  void ShowCaption(int label, std::string_view caption);
+  void ShowBold(int label, bool bold);
+  void ColourLabel(int label, Colour colour);
+  void DescribeLabel(int label);
+  void CentreLabel(int label);
+  void ColourSwatch(int swatch, Colour colour);
+
   Controls& controls_;
   WindowState state_;
+  ShownBoard shown_;
 };
 
 }  // namespace sudoku

@@ -6,6 +6,9 @@
 #include <QAccessibleWidget>
 #include <utility>
 
+#include "window/qt/qt_conversions.h"
+
+namespace sudoku::qt {
 namespace {
 
 class CandidateLabelAccessible : public QAccessibleWidget {
@@ -20,20 +23,16 @@ class CandidateLabelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* CandidateLabelFactory(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String("CandidateLabel")) return nullptr;
+  if (class_name != QLatin1String(CandidateLabel::staticMetaObject.className())) return nullptr;
   return new CandidateLabelAccessible(static_cast<CandidateLabel*>(object));
 }
 
 // The colours the candidate display switches between on every edit sit ready in roles a label
 // does not otherwise draw with: switching roles is far cheaper than changing the palette.
-constexpr std::pair<QPalette::ColorRole, sudoku::Colour> kPreparedColours[] = {
-    {QPalette::BrightText, sudoku::kSingleCandidateGreen},
-    {QPalette::ToolTipText, sudoku::kBlack},
+constexpr std::pair<QPalette::ColorRole, Colour> kPreparedColours[] = {
+    {QPalette::BrightText, kSingleCandidateGreen},
+    {QPalette::ToolTipText, kBlack},
 };
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -45,7 +44,6 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   setFont(regular_font_);
   static const bool accessible = (QAccessible::installFactory(CandidateLabelFactory), true);
   (void)accessible;
-  look_.caption = caption;
   setObjectName(name);
   // Plain text: whatever a user types shows as typed and is never read as markup.
   setTextFormat(Qt::PlainText);
@@ -55,13 +53,11 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   QPalette prepared = palette();
-  for (const auto& [role, colour] : kPreparedColours)
-    prepared.setColor(role, QColor(colour.Red(), colour.Green(), colour.Blue()));
+  for (const auto& [role, colour] : kPreparedColours) prepared.setColor(role, ToQColor(colour));
   setPalette(prepared);
 }
 
 void CandidateLabel::setCaption(std::string_view caption) {
-  if (!look_.SetCaption(caption)) return;
   const QString text = FromUtf8(caption);
   setText(text);
   if (QAccessible::isActive()) {
@@ -70,23 +66,22 @@ void CandidateLabel::setCaption(std::string_view caption) {
   }
 }
 
-void CandidateLabel::setBold(bool bold) {
-  if (look_.SetBold(bold)) setFont(bold ? bold_font_ : regular_font_);
-}
+void CandidateLabel::setBold(bool bold) { setFont(bold ? bold_font_ : regular_font_); }
 
-void CandidateLabel::setColour(sudoku::Colour colour) {
-  if (!look_.SetColour(colour)) return;
+void CandidateLabel::setColour(Colour colour) {
   for (const auto& [role, prepared] : kPreparedColours)
     if (colour == prepared) {
       setForegroundRole(role);
       return;
     }
   QPalette coloured = palette();
-  coloured.setColor(QPalette::ButtonText, QColor(colour.Red(), colour.Green(), colour.Blue()));
+  coloured.setColor(QPalette::ButtonText, ToQColor(colour));
   setPalette(coloured);
   setForegroundRole(QPalette::ButtonText);
 }
 
 void CandidateLabel::centre() {
-  if (look_.Centre()) setAlignment(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask));
+  setAlignment(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask));
 }
+
+}  // namespace sudoku::qt

@@ -1,4 +1,4 @@
-// A candidate label: shows one cell's candidates, and touches Qt only when what it shows changes.
+// A candidate label: shows one cell's candidates as the behaviour tells it.
 #pragma once
 
 #include <QFont>
@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "window/colour.h"
-#include "window/label_look.h"
+
+namespace sudoku::qt {
 
 class CandidateLabel : public QLabel {
   Q_OBJECT
@@ -14,14 +15,14 @@ class CandidateLabel : public QLabel {
  public:
   CandidateLabel(const QString& name, std::string_view caption, const QFont& font, QWidget* parent);
 
-  std::string_view caption() const { return look_.caption; }
   void setCaption(std::string_view caption);
   void setBold(bool bold);
-  void setColour(sudoku::Colour colour);
+  void setColour(Colour colour);
   void centre();
 
  private:
-  sudoku::LabelLook look_;
   QFont regular_font_;
   QFont bold_font_;
 };
+
+}  // namespace sudoku::qt

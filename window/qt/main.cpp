@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sudokuhjelp.sudokuhjelp"));
 
-  MuligheterWindow window;
+  sudoku::qt::MuligheterWindow window;
   window.show();
   return app.exec();
 }

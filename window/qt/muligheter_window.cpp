@@ -1,5 +1,5 @@
-// Builds the window's controls from the layout tables and implements the controls for the
-// shared behaviour.
+// Builds the window's controls from the layout tables and shows on them what the shared behaviour
+// tells.
 #include "window/qt/muligheter_window.h"
 
 #include <QIcon>
@@ -14,21 +14,13 @@
 #include "window/accessible_names.h"
 #include "window/layout.h"
 #include "window/qt/candidate_label.h"
+#include "window/qt/qt_conversions.h"
 #include "window/qt/qt_layout.h"
 #include "window/qt/shape_widget.h"
+#include "window/qt/single_line.h"
 
-namespace layout = sudoku::layout;
-using sudoku::kCellCount;
-
+namespace sudoku::qt {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(sudoku::Colour colour) {
-  return QColor(colour.Red(), colour.Green(), colour.Blue());
-}
 
 // A fixed label drawn on the window's surface: takes no focus, and shows plain text only.
 QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -56,7 +48,7 @@ QPixmap PictureWithTransparentWhite() {
 
 MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour_(*this) {
   setObjectName(layout::kWindowName);
-  setWindowTitle(sudoku::kCaption);
+  setWindowTitle(kCaption);
   setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -84,6 +76,7 @@ void MuligheterWindow::BuildCellGrid() {
   shape1->setGeometry(ToPixels(layout::kShape1));
 
   const QFont font = MakeFont(layout::kCellFont);
+  auto* single_line = new SingleLine(this);
   for (int i = 0; i < kCellCount; ++i) {
     auto* cell = new QLineEdit(QString::fromUtf8(layout::kCellDesignText), this);
     cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -92,17 +85,16 @@ void MuligheterWindow::BuildCellGrid() {
     cell->setAlignment(Qt::AlignCenter);
     cell->setFont(font);
     cell->setMaxLength(std::numeric_limits<int>::max());
-    cell->setAccessibleName(FromUtf8(sudoku::CellAccessibleName(i)));
+    cell->setValidator(single_line);
+    cell->setAccessibleName(FromUtf8(CellAccessibleName(i)));
     if (layout::IsShaded(i)) {
       QPalette palette = cell->palette();
       palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
       cell->setPalette(palette);
     }
-    cell_text_[i] = cell->text().toStdString();
-    connect(cell, &QLineEdit::textChanged, this, [this, i](const QString& text) {
-      cell_text_[i] = text.toStdString();
-      behaviour_.Text1_Change(i);
-    });
+    // Raised by typing and, before setText returns, by a write from code.
+    connect(cell, &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { behaviour_.Text1_Change(i, ToUtf8(text)); });
     text1_[i] = cell;
   }
 }
@@ -118,7 +110,7 @@ void MuligheterWindow::BuildCandidatePanel() {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
-    label->setAccessibleName(FromUtf8(sudoku::CandidatesAccessibleName(i)));
+    label->setAccessibleName(FromUtf8(CandidatesDescription(i, false)));
     mulighter_[i] = label;
   }
 }
@@ -168,31 +160,21 @@ void MuligheterWindow::BuildTitleAndPicture() {
   picture->setGeometry(ToPixels(layout::kImage1));
 }
 
-std::string_view MuligheterWindow::CellText(int cell) const { return cell_text_.at(cell); }
-
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {
   // QLineEdit raises textChanged, and with it Text1_Change, before setText returns.
   text1_.at(cell)->setText(FromUtf8(text));
 }
 
-void MuligheterWindow::SetCellColour(int cell, sudoku::Colour colour) {
-  if (cell_colour_.at(cell) == colour) return;
-  cell_colour_[cell] = colour;
-  // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
-  // palette it has seen before much faster than a fresh copy.
+void MuligheterWindow::SetCellColour(int cell, Colour colour) {
   const bool shaded = layout::IsShaded(cell);
   const quint64 key = quint64{colour.value} << 1 | (shaded ? 1 : 0);
   auto found = cell_palettes_.constFind(key);
   if (found == cell_palettes_.constEnd()) {
-    QPalette palette = text1_[cell]->palette();
+    QPalette palette = text1_.at(cell)->palette();
     palette.setColor(QPalette::Text, ToQColor(colour));
     found = cell_palettes_.insert(key, palette);
   }
   text1_[cell]->setPalette(*found);
-}
-
-std::string_view MuligheterWindow::Caption(int label) const {
-  return mulighter_.at(label)->caption();
 }
 
 void MuligheterWindow::SetCaption(int label, std::string_view caption) {
@@ -201,17 +183,27 @@ void MuligheterWindow::SetCaption(int label, std::string_view caption) {
 
 void MuligheterWindow::SetBold(int label, bool bold) { mulighter_.at(label)->setBold(bold); }
 
-void MuligheterWindow::SetLabelColour(int label, sudoku::Colour colour) {
+void MuligheterWindow::SetLabelColour(int label, Colour colour) {
   mulighter_.at(label)->setColour(colour);
 }
 
 void MuligheterWindow::CentreLabel(int label) { mulighter_.at(label)->centre(); }
 
-void MuligheterWindow::SetSwatchColour(int swatch, sudoku::Colour colour) {
+void MuligheterWindow::SetSwatchColour(int swatch, Colour colour) {
   fargekode_.at(swatch)->setFillColour(ToQColor(colour));
+}
+
+void MuligheterWindow::SetCellDescription(int cell, std::string_view words) {
+  text1_.at(cell)->setAccessibleDescription(FromUtf8(words));
+}
+
+void MuligheterWindow::SetLabelDescription(int label, std::string_view words) {
+  mulighter_.at(label)->setAccessibleDescription(FromUtf8(words));
 }
 
 void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
   box.exec();
 }
+
+}  // namespace sudoku::qt

@@ -1,24 +1,26 @@
-// The window Muligheter in Qt Widgets: builds the controls from the layout tables and forwards
-// their signals to the shared behaviour.
+// The window Muligheter in Qt Widgets: builds the controls from the layout tables, shows what the
+// shared behaviour tells it, and forwards the controls' signals to it.
 #pragma once
 
 #include <QHash>
 #include <QPalette>
 #include <QWidget>
 #include <array>
-#include <optional>
-#include <string>
 
 #include "logic/board.h"
 #include "window/controls.h"
 #include "window/muligheter.h"
+#include "window/step_colours.h"
 
-class CandidateLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace sudoku::qt {
+
+class CandidateLabel;
 class ShapeWidget;
 
-class MuligheterWindow : public QWidget, private sudoku::Controls {
+class MuligheterWindow : public QWidget, private Controls {
   Q_OBJECT
 
  public:
@@ -30,8 +32,8 @@ class MuligheterWindow : public QWidget, private sudoku::Controls {
   QPushButton* Fyll_inn_knappen() const { return fyll_inn_knappen_; }
   QPushButton* Puss_ut_knappen() const { return puss_ut_knappen_; }
 
-  const sudoku::Muligheter& behaviour() const { return behaviour_; }
-  sudoku::Muligheter& behaviour() { return behaviour_; }
+  const Muligheter& behaviour() const { return behaviour_; }
+  Muligheter& behaviour() { return behaviour_; }
 
  private:
   void BuildCellGrid();
@@ -40,29 +42,29 @@ class MuligheterWindow : public QWidget, private sudoku::Controls {
   void BuildButtons();
   void BuildTitleAndPicture();
 
-  // sudoku::Controls
-  std::string_view CellText(int cell) const override;
+  // Controls
   void SetCellText(int cell, std::string_view text) override;
-  void SetCellColour(int cell, sudoku::Colour colour) override;
-  std::string_view Caption(int label) const override;
+  void SetCellColour(int cell, Colour colour) override;
   void SetCaption(int label, std::string_view caption) override;
   void SetBold(int label, bool bold) override;
-  void SetLabelColour(int label, sudoku::Colour colour) override;
+  void SetLabelColour(int label, Colour colour) override;
   void CentreLabel(int label) override;
-  void SetSwatchColour(int swatch, sudoku::Colour colour) override;
+  void SetSwatchColour(int swatch, Colour colour) override;
+  void SetCellDescription(int cell, std::string_view words) override;
+  void SetLabelDescription(int label, std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
-  std::array<QLineEdit*, sudoku::kCellCount> text1_{};
-  std::array<CandidateLabel*, sudoku::kCellCount> mulighter_{};
-  std::array<ShapeWidget*, 6> fargekode_{};
+  std::array<QLineEdit*, kCellCount> text1_{};
+  std::array<CandidateLabel*, kCellCount> mulighter_{};
+  std::array<ShapeWidget*, kLegendSwatches> fargekode_{};
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
 
-  // Mirrors of what the cells hold, in the behaviour's terms, so that reading a cell costs no
-  // conversion and Qt is touched only when something changes.
-  std::array<std::string, sudoku::kCellCount> cell_text_;
-  std::array<std::optional<sudoku::Colour>, sudoku::kCellCount> cell_colour_;
-  QHash<quint64, QPalette> cell_palettes_;  // by step colour and shading
+  // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
+  // palette it has seen before much faster than a fresh copy.
+  QHash<quint64, QPalette> cell_palettes_;
 
-  sudoku::Muligheter behaviour_;
+  Muligheter behaviour_;
 };
+
+}  // namespace sudoku::qt

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstring>
 
+namespace sudoku::qt {
 namespace {
 
 struct StandIns {
@@ -20,7 +21,7 @@ constexpr StandIns kStandIns[] = {
 
 }  // namespace
 
-QFont MakeFont(const sudoku::layout::Font& wanted) {
+QFont MakeFont(const layout::Font& wanted) {
   QFont font;
   QStringList families{QString::fromLatin1(wanted.face)};
   for (const StandIns& entry : kStandIns)
@@ -31,3 +32,5 @@ QFont MakeFont(const sudoku::layout::Font& wanted) {
   font.setWeight(QFont::Normal);
   return font;
 }
+
+}  // namespace sudoku::qt

@@ -6,11 +6,15 @@
 
 #include "window/layout.h"
 
+namespace sudoku::qt {
+
 // Device-independent pixels: Qt scales them with the screen's device pixel ratio.
-inline QRect ToPixels(const sudoku::layout::Rect& r) {
-  using sudoku::layout::Px;
+inline QRect ToPixels(const layout::Rect& r) {
+  using layout::Px;
   return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
 }
 
 // The named face where the system has it, else a face of the same widths.
-QFont MakeFont(const sudoku::layout::Font& font);
+QFont MakeFont(const layout::Font& font);
+
+}  // namespace sudoku::qt

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace sudoku::qt {
+
 ShapeWidget::ShapeWidget(const QString& name, const QColor& fill, QWidget* parent)
     : QWidget(parent), fill_(fill) {
   setObjectName(name);
@@ -22,3 +24,5 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+}  // namespace sudoku::qt

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace sudoku::qt {
+
 class ShapeWidget : public QWidget {
   Q_OBJECT
 
@@ -19,3 +21,5 @@ class ShapeWidget : public QWidget {
  private:
   QColor fill_;
 };
+
+}  // namespace sudoku::qt

@@ -1,8 +1,9 @@
-// Builds the window's controls from the layout tables, paints its surface, and implements the
-// controls for the shared behaviour.
+// Builds the window's controls from the layout tables, paints its surface, and shows on the
+// controls what the shared behaviour tells.
 #include "window/win32/muligheter_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "window/layout.h"
 #include "window/win32/resource_ids.h"
@@ -133,7 +134,6 @@ void MuligheterWindow::BuildCellGrid() {
     text1_[i] = MakeChild(L"EDIT", design_text, WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL,
                           scale_.Pixels(layout::CellRect(i)), kFirstCellId + i, cell_font_);
     SendMessageW(text1_[i], EM_SETLIMITTEXT, 0, 0);  // 0 lifts the limit as far as it goes
-    cell_text_[i] = layout::kCellDesignText;
   }
 }
 
@@ -152,7 +152,6 @@ void MuligheterWindow::BuildCandidatePanel() {
   for (int i = 0; i < kCellCount; ++i) {
     mulighter_[i] = MakeChild(L"STATIC", design_caption, SS_LEFT | SS_NOPREFIX,
                               scale_.Pixels(layout::LabelRect(i)), kFirstLabelId + i, label_font_);
-    look_[i].caption = layout::kLabelDesignCaption;
   }
 }
 
@@ -235,8 +234,7 @@ void MuligheterWindow::OnCommand(int id, int code) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
-    cell_text_[i] = Utf8(WindowText(text1_[i]));
-    behaviour_.Text1_Change(i);
+    behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
   } else if (id == kFyllInnId && code == BN_CLICKED) {
     behaviour_.Fyll_inn_knappen_Click();
   } else if (id == kPussUtId && code == BN_CLICKED) {
@@ -249,8 +247,8 @@ LRESULT MuligheterWindow::CellColours(HDC dc, HWND cell) {
   if (i < 0 || cell != text1_[i])
     return DefWindowProcW(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                           reinterpret_cast<LPARAM>(cell));
-  SetTextColor(dc, cell_colour_[i] ? ToColorref(*cell_colour_[i])
-                                   : options_.system_colours(COLOR_WINDOWTEXT));
+  const std::optional<Colour>& colour = behaviour_.shown().cells[i].colour;
+  SetTextColor(dc, colour ? ToColorref(*colour) : options_.system_colours(COLOR_WINDOWTEXT));
   // Boxes 2, 3 and 6 in the three-dimensional light colour, system colour 22.
   const bool shaded = layout::IsShaded(i);
   SetBkColor(dc, options_.system_colours(shaded ? COLOR_3DLIGHT : COLOR_WINDOW));
@@ -262,8 +260,8 @@ LRESULT MuligheterWindow::LabelColours(HDC dc, HWND label) {
   if (i < 0 || label != mulighter_[i])
     return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                           reinterpret_cast<LPARAM>(label));
-  SetTextColor(
-      dc, look_[i].colour ? ToColorref(*look_[i].colour) : options_.system_colours(COLOR_BTNTEXT));
+  const std::optional<Colour>& colour = behaviour_.shown().labels[i].colour;
+  SetTextColor(dc, colour ? ToColorref(*colour) : options_.system_colours(COLOR_BTNTEXT));
   SetBkColor(dc, options_.system_colours(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(face_brush_);
 }
@@ -290,8 +288,8 @@ void MuligheterWindow::Paint(HDC dc) {
     DrawLabel(dc, legend_font_, layout::kLegend[k].caption,
               scale_.Pixels(layout::LegendCaptionRect(k)));
   for (int k = 0; k < kLegendSwatches; ++k)
-    FilledRectangle(dc, scale_.Pixels(layout::SwatchRect(k)), ToColorref(swatch_colour_[k]),
-                    outline);
+    FilledRectangle(dc, scale_.Pixels(layout::SwatchRect(k)),
+                    ToColorref(behaviour_.shown().swatches[k].value_or(kBlack)), outline);
   DrawLabel(dc, title_font_, layout::kTitle, scale_.Pixels(layout::kLabel2));
   SetTextColor(dc, previous_colour);
   SetBkMode(dc, previous_mode);
@@ -311,49 +309,44 @@ void MuligheterWindow::Paint(HDC dc) {
   }
 }
 
-std::string_view MuligheterWindow::CellText(int cell) const { return cell_text_.at(cell); }
-
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {
   // The edit control sends EN_CHANGE, and with it Text1_Change, before SetWindowTextW returns.
   SetWindowTextW(text1_.at(cell), Utf16(text).c_str());
 }
 
-void MuligheterWindow::SetCellColour(int cell, Colour colour) {
-  if (cell_colour_.at(cell) == colour) return;
-  cell_colour_[cell] = colour;
-  InvalidateRect(text1_[cell], nullptr, TRUE);
+// The colours are painted from the behaviour's board, in WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC.
+void MuligheterWindow::SetCellColour(int cell, Colour) {
+  InvalidateRect(text1_.at(cell), nullptr, TRUE);
 }
 
-std::string_view MuligheterWindow::Caption(int label) const { return look_.at(label).caption; }
-
 void MuligheterWindow::SetCaption(int label, std::string_view caption) {
-  if (look_.at(label).SetCaption(caption))
-    SetWindowTextW(mulighter_[label], Utf16(caption).c_str());
+  SetWindowTextW(mulighter_.at(label), Utf16(caption).c_str());
 }
 
 void MuligheterWindow::SetBold(int label, bool bold) {
-  if (!look_.at(label).SetBold(bold)) return;
-  SendMessageW(mulighter_[label], WM_SETFONT,
+  SendMessageW(mulighter_.at(label), WM_SETFONT,
                reinterpret_cast<WPARAM>(bold ? bold_label_font_ : label_font_), TRUE);
 }
 
-void MuligheterWindow::SetLabelColour(int label, Colour colour) {
-  if (look_.at(label).SetColour(colour)) InvalidateRect(mulighter_[label], nullptr, TRUE);
+void MuligheterWindow::SetLabelColour(int label, Colour) {
+  InvalidateRect(mulighter_.at(label), nullptr, TRUE);
 }
 
 void MuligheterWindow::CentreLabel(int label) {
-  if (!look_.at(label).Centre()) return;
-  const LONG_PTR style = GetWindowLongPtrW(mulighter_[label], GWL_STYLE);
+  const LONG_PTR style = GetWindowLongPtrW(mulighter_.at(label), GWL_STYLE);
   SetWindowLongPtrW(mulighter_[label], GWL_STYLE, (style & ~SS_TYPEMASK) | SS_CENTER);
   InvalidateRect(mulighter_[label], nullptr, TRUE);
 }
 
-void MuligheterWindow::SetSwatchColour(int swatch, Colour colour) {
-  if (swatch_colour_.at(swatch) == colour) return;
-  swatch_colour_[swatch] = colour;
+void MuligheterWindow::SetSwatchColour(int swatch, Colour) {
   const RECT at = scale_.Pixels(layout::SwatchRect(swatch));
   InvalidateRect(hwnd_, &at, FALSE);
 }
+
+// Not yet spoken on Windows: the cells' and labels' screen-reader words come with the window's
+// accessibility.
+void MuligheterWindow::SetCellDescription(int, std::string_view) {}
+void MuligheterWindow::SetLabelDescription(int, std::string_view) {}
 
 void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
   // Modal: the window is disabled until the user closes the box.

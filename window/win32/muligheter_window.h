@@ -5,12 +5,10 @@
 #include <windows.h>
 
 #include <array>
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include "logic/board.h"
 #include "window/controls.h"
-#include "window/label_look.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
 #include "window/win32/win32_layout.h"
@@ -67,15 +65,15 @@ class MuligheterWindow final : private Controls {
                  HFONT font);
 
   // sudoku::Controls
-  std::string_view CellText(int cell) const override;
   void SetCellText(int cell, std::string_view text) override;
   void SetCellColour(int cell, Colour colour) override;
-  std::string_view Caption(int label) const override;
   void SetCaption(int label, std::string_view caption) override;
   void SetBold(int label, bool bold) override;
   void SetLabelColour(int label, Colour colour) override;
   void CentreLabel(int label) override;
   void SetSwatchColour(int swatch, Colour colour) override;
+  void SetCellDescription(int cell, std::string_view words) override;
+  void SetLabelDescription(int label, std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   HINSTANCE instance_;
@@ -93,13 +91,6 @@ class MuligheterWindow final : private Controls {
   HBITMAP picture_ = nullptr;
   // Backgrounds by system colour role, made anew when the system's colours change.
   HBRUSH window_brush_ = nullptr, light_brush_ = nullptr, face_brush_ = nullptr;
-
-  // Mirrors of what the controls hold, in the behaviour's terms: reading a cell or a caption
-  // costs no conversion, and a control is touched only when what it shows changes.
-  std::array<std::string, kCellCount> cell_text_;
-  std::array<std::optional<Colour>, kCellCount> cell_colour_;  // none: the window-text colour
-  std::array<LabelLook, kCellCount> look_;
-  std::array<Colour, kLegendSwatches> swatch_colour_{};  // black as laid out
 
   // Notifications from the cells count only once every control exists.
   bool built_ = false;

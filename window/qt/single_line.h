@@ -1,0 +1,18 @@
+// Keeps a cell to one line, as a single-line box does: of a text with line breaks, only what
+// precedes the first break stays.
+#pragma once
+
+#include <QValidator>
+
+namespace sudoku::qt {
+
+// A QLineEdit otherwise keeps pasted or programmatically set line breaks.
+class SingleLine final : public QValidator {
+  Q_OBJECT
+
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override;
+};
+
+}  // namespace sudoku::qt
