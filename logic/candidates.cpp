@@ -8,8 +8,8 @@ namespace {
 
 constexpr unsigned kAllDigits = 0b111111;  // bit d-1 stands for digit d
 
-// Which of the digits 1-6 occur in text. Searches every unit text once per digit at most;
-// memchr-backed find keeps a long text cheap, and the search stops once all six are seen.
+// Which of the digits 1-6 occur in text. A short text is scanned once, byte by byte; a long one
+// is searched once per digit, where memchr-backed find keeps it cheap.
 unsigned DigitsIn(std::string_view text) {
   unsigned present = 0;
   if (text.size() < 64) {

@@ -43,9 +43,11 @@ struct Scenario {
   int step_number;
 };
 
-inline constexpr Colour kGreen = kSingleCandidateGreen;
+// Written out rather than taken from the program, so that a wrong constant there fails here.
+inline constexpr Colour kGreen = Colour::Rgb(0, 220, 0), kBlack = Colour::Rgb(0, 0, 0);
 inline constexpr Colour kStep1 = Colour::Rgb(0, 255, 0), kStep2 = Colour::Rgb(0, 0, 255),
-                        kStep3 = Colour::Rgb(255, 0, 0), kStep4 = Colour::Rgb(170, 170, 0);
+                        kStep3 = Colour::Rgb(255, 0, 0), kStep4 = Colour::Rgb(170, 170, 0),
+                        kStep5 = Colour::Rgb(0, 170, 170), kStep6 = Colour::Rgb(170, 0, 170);
 
 // Givens whose sure cells run out over four steps: step 1 fills 2, 9, 16, 20, 29; step 2
 // fills 0, 3, 7, 10, 13, 17, 33, 35; step 3 fills 8, 12, 15, 24, 25, 30, 34; step 4 fills 31
@@ -55,6 +57,14 @@ inline std::vector<Action> CascadeGivens() {
           {Do::kType, 11, "3"}, {Do::kType, 14, "1"}, {Do::kType, 18, "5"}, {Do::kType, 19, "6"},
           {Do::kType, 21, "2"}, {Do::kType, 22, "3"}, {Do::kType, 23, "1"}, {Do::kType, 26, "2"},
           {Do::kType, 27, "6"}, {Do::kType, 28, "4"}};
+}
+
+// Eleven givens whose sure cells come one or a few at a time, over twelve steps: step 5 fills
+// 23, step 6 fills 17, step 7 fills 5, step 11 fills seven cells and step 12 the last five.
+inline std::vector<Action> LongCascadeGivens() {
+  return {{Do::kType, 0, "1"},  {Do::kType, 2, "3"},  {Do::kType, 9, "1"},  {Do::kType, 10, "2"},
+          {Do::kType, 16, "6"}, {Do::kType, 20, "4"}, {Do::kType, 21, "2"}, {Do::kType, 24, "3"},
+          {Do::kType, 29, "5"}, {Do::kType, 31, "4"}, {Do::kType, 32, "5"}};
 }
 
 inline std::vector<Action> Then(std::vector<Action> first, const std::vector<Action>& more) {
@@ -105,15 +115,18 @@ inline const std::vector<Scenario>& All() {
        {{4, "56", true, kBlack}, {5, "56", false, kGreen}},
        {{4, "", {}}},
        0},
-      {"an empty cell without candidates is bold black; its candidates return bold, in green",
+      {"an empty cell without candidates is bold black; candidates that return to an emptied "
+       "cell show bold black",
        {{Do::kType, 1, "1"},
         {Do::kType, 2, "2"},
         {Do::kType, 6, "3"},
         {Do::kType, 12, "4"},
         {Do::kType, 3, "5"},
-        {Do::kType, 7, "6"}},
-       {{0, "", true, kBlack}},
-       {},
+        {Do::kType, 7, "6"},
+        {Do::kType, 35, "x"},
+        {Do::kErase, 35}},
+       {{0, "", true, kBlack}, {35, "123456", true, kBlack}},
+       {{35, "", {}}},
        0},
       {"green stays once set, through the return of more candidates",
        {{Do::kType, 1, "1"},
@@ -151,6 +164,30 @@ inline const std::vector<Scenario>& All() {
         {32, "5", kStep4},
         {28, "4", {}}},
        4},
+      {"steps from the sixth on all take the sixth colour",
+       Then(LongCascadeGivens(), {{Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFill},
+                                  {Do::kFillNothing}}),
+       {{3, "4", true, kBlack}, {23, "1", true, kBlack}},
+       {{8, "6", kStep1},
+        {11, "3", kStep4},
+        {23, "1", kStep5},
+        {17, "4", kStep6},
+        {5, "6", kStep6},
+        {34, "1", kStep6},
+        {3, "4", kStep6},
+        {0, "1", {}}},
+       12},
       {"two cells of a row with the same only digit both get it",
        {{Do::kType, 0, "1"},
         {Do::kType, 1, "2"},

@@ -12,7 +12,7 @@ using fixture::ToQColor;
 
 namespace {
 
-constexpr Colour kStep6 = Colour::Rgb(170, 0, 170);
+using scenarios::kStep6;
 
 // The board as the window holds it, read back from the widgets.
 CellTexts BoardOf(const MuligheterWindow& window) {
@@ -123,6 +123,50 @@ class WindowBehaviour : public QObject {
     QCOMPARE(state.StepColour[100], kStep6);
   }
 
+  // Writing a cell's text from code runs the change handler before the write returns.
+  void CodeWritesRaiseTheChangeAtOnce() {
+    MuligheterWindow window;
+    window.Text1(7)->setText(QStringLiteral("5"));
+    QCOMPARE(window.Mulighter(7)->text(), QStringLiteral("5"));
+    QCOMPARE(window.Mulighter(8)->text(), QStringLiteral("12346"));
+    window.Text1(7)->setText(QString());
+    QCOMPARE(window.Mulighter(8)->text(), QStringLiteral("123456"));
+  }
+
+  // A cell holds one line, as a single-line box does: what follows a line break is dropped,
+  // whether it was pasted or written from code, and only what stays is shown and counted.
+  void LineBreaksEndACell_data() {
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("pasted, line feed") << true << QStringLiteral("2\n5") << QStringLiteral("2");
+    QTest::newRow("pasted, carriage return and line feed")
+        << true << QStringLiteral("x2\r\n5\r\n") << QStringLiteral("x2");
+    QTest::newRow("pasted, starting with a break") << true << QStringLiteral("\n5") << QString();
+    QTest::newRow("written from code") << false << QStringLiteral("2\r5") << QStringLiteral("2");
+  }
+  void LineBreaksEndACell() {
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    MuligheterWindow window;
+    window.show();
+    fixture::Type(window.Text1(0), QStringLiteral("3"));  // pasted over, or written over
+    if (paste) {
+      QApplication::clipboard()->setText(text);
+      if (QApplication::clipboard()->text() != text)
+        QSKIP("this platform's clipboard is not available");
+      window.Text1(0)->selectAll();
+      QTest::keyClick(window.Text1(0), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      window.Text1(0)->setText(text);
+    }
+    QCOMPARE(window.Text1(0)->text(), held);
+    QCOMPARE(window.behaviour().shown().cells[0].text, held.toStdString());
+    CheckDisplayMatchesBoard(window, "after a line break");
+    QCOMPARE(window.Mulighter(1)->text().contains(u'5'), !held.contains(u'5'));
+  }
+
   // The count of filling steps reaches the end of the colour table, then of a 16-bit count.
   void StepsPastTheColourTable_data() {
     QTest::addColumn<int>("before");
@@ -185,7 +229,8 @@ class WindowBehaviour : public QObject {
   }
 
   // Long random runs of typing, deleting, pasting, clearing and filling keep the display true
-  // to the board, never touch a cell the user did not, and keep the step count in range.
+  // to the board, never touch a cell the user or the step did not, and keep the step count in
+  // range.
   void RandomUseKeepsTheDisplayTrue() {
     std::mt19937 random(20261212);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -194,25 +239,34 @@ class WindowBehaviour : public QObject {
     window.show();
     for (int step = 0; step < 1500; ++step) {
       const CellTexts before = BoardOf(window);
+      // What each cell may hold afterwards: as before, except where the action writes.
+      CellTexts expected = before;
       const int cell = pick(kCellCount);
       const int what = pick(100);
       if (what < 55) {
         fixture::Type(window.Text1(cell), pieces[pick(pieces.size())]);
+        expected.texts[cell] = window.Text1(cell)->text().toStdString();
       } else if (what < 80) {
         fixture::Erase(window.Text1(cell));
+        expected.texts[cell].clear();
       } else if (what < 83) {
         window.Text1(cell)->setText(QString(pick(3000), QChar(u'a' + pick(26))) +
                                     pieces[pick(pieces.size())]);
+        expected.texts[cell] = window.Text1(cell)->text().toStdString();
       } else if (what < 85) {
         QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
-        continue;
+        expected = CellTexts{};
       } else {
+        // A step writes exactly the sure cells as they stood when it began.
+        UnitTexts units;
+        CandidateStrings candidates;
+        ComputeCandidates(before, units, candidates);
+        for (int i = 0; i < kCellCount; ++i)
+          if (candidates[i].size() == 1) expected.texts[i] = candidates[i];
         fixture::ClickFill(window);
-        continue;
       }
       const CellTexts after = BoardOf(window);
-      for (int i = 0; i < kCellCount; ++i)
-        if (i != cell) QCOMPARE(after.texts[i], before.texts[i]);
+      for (int i = 0; i < kCellCount; ++i) QCOMPARE(after.texts[i], expected.texts[i]);
       const int steps = window.behaviour().state().StepNumber;
       QVERIFY(steps >= 0 && steps <= 32767);
       if (step % 10 == 0) CheckDisplayMatchesBoard(window, "random use");

@@ -171,6 +171,10 @@ class WindowLayout : public QObject {
   void Painting() {
     QFETCH(QPoint, at);
     QFETCH(QString, expected);
+    // Shaded and unshaded cells can only be told apart where the platform's colours differ.
+    const QPalette palette = QApplication::palette();
+    QVERIFY(palette.color(QPalette::Midlight) != palette.color(QPalette::Base));
+    QVERIFY(palette.color(QPalette::Midlight) != palette.color(QPalette::Button));
     MuligheterWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -183,12 +187,6 @@ class WindowLayout : public QObject {
     const QColor want =
         roles.contains(expected) ? window.palette().color(roles[expected]) : QColor(expected);
     QCOMPARE(image.pixelColor(at).rgb(), want.rgb());
-  }
-
-  void ShadingStandsOut() {
-    const QPalette palette = QApplication::palette();
-    QVERIFY(palette.color(QPalette::Midlight) != palette.color(QPalette::Base));
-    QVERIFY(palette.color(QPalette::Midlight) != palette.color(QPalette::Button));
   }
 
   void OnlyCellsAndButtonsTakeFocus() {

@@ -419,6 +419,28 @@ void OddAndLongTexts() {
   t.Equal(Display(w, 1), std::string("146"), "the typed 3 counts");
 }
 
+// A pasted text with line breaks: the single-line cell keeps what precedes the first break, and
+// that is what the label shows and the candidates count.
+void PasteKeepsTheFirstLine() {
+  const std::wstring pasted = L"x2\r\n5\r\n";
+  if (!t.True(OpenClipboard(nullptr), "the clipboard opens")) return;
+  EmptyClipboard();
+  const std::size_t bytes = (pasted.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+
+  MuligheterWindow w(instance);
+  w.Show();
+  SendMessageW(w.Text1(0), WM_PASTE, 0, 0);
+  driver::Pump(w);
+  t.Equal(driver::Text(w.Text1(0)), std::wstring(L"x2"), "the cell keeps the first line");
+  t.Equal(driver::Text(w.Mulighter(0)), std::wstring(L"x2"), "its label");
+  t.Equal(Display(w, 1), std::string("13456"), "a peer counts the 2 and not the 5");
+}
+
 // A keystroke's recomputation and redisplay, painting included, stays well under a frame. The
 // check counts this thread's processor time, which other work on a busy machine does not inflate;
 // the wall-clock times are reported alongside.
@@ -472,6 +494,7 @@ int main() {
   t.Case("a cell written by code changes its label before the write returns",
          CodeWritesRaiseTheChangeAtOnce);
   t.Case("odd and long texts", OddAndLongTexts);
+  t.Case("a pasted text keeps its first line", PasteKeepsTheFirstLine);
   t.Case("speed of a keystroke", KeystrokeSpeed);
   return t.Finish();
 }
