@@ -72,6 +72,19 @@ inline std::vector<Action> Then(std::vector<Action> first, const std::vector<Act
   return first;
 }
 
+// n fill steps that each find something, then one that finds nothing.
+inline std::vector<Action> FillSteps(int n) {
+  std::vector<Action> steps(n, Action{Do::kFill});
+  steps.push_back({Do::kFillNothing});
+  return steps;
+}
+
+// Digits around cell 0 that leave it one candidate, 6, and then none.
+inline std::vector<Action> CellZeroLosesEveryCandidate() {
+  return {{Do::kType, 1, "1"},  {Do::kType, 2, "2"}, {Do::kType, 6, "3"},
+          {Do::kType, 12, "4"}, {Do::kType, 3, "5"}, {Do::kType, 7, "6"}};
+}
+
 inline std::vector<Action> FiveOfRowOne() {
   return {{Do::kType, 0, "1"},
           {Do::kType, 1, "2"},
@@ -117,26 +130,12 @@ inline const std::vector<Scenario>& All() {
        0},
       {"an empty cell without candidates is bold black; candidates that return to an emptied "
        "cell show bold black",
-       {{Do::kType, 1, "1"},
-        {Do::kType, 2, "2"},
-        {Do::kType, 6, "3"},
-        {Do::kType, 12, "4"},
-        {Do::kType, 3, "5"},
-        {Do::kType, 7, "6"},
-        {Do::kType, 35, "x"},
-        {Do::kErase, 35}},
+       Then(CellZeroLosesEveryCandidate(), {{Do::kType, 35, "x"}, {Do::kErase, 35}}),
        {{0, "", true, kBlack}, {35, "123456", true, kBlack}},
        {{35, "", {}}},
        0},
       {"green stays once set, through the return of more candidates",
-       {{Do::kType, 1, "1"},
-        {Do::kType, 2, "2"},
-        {Do::kType, 6, "3"},
-        {Do::kType, 12, "4"},
-        {Do::kType, 3, "5"},
-        {Do::kType, 7, "6"},
-        {Do::kErase, 7},
-        {Do::kErase, 3}},
+       Then(CellZeroLosesEveryCandidate(), {{Do::kErase, 7}, {Do::kErase, 3}}),
        {{0, "56", true, kGreen}},
        {},
        0},
@@ -152,8 +151,7 @@ inline const std::vector<Scenario>& All() {
         {1, "2", {}}},
        1},
       {"a cascade takes one colour per step, then finds nothing",
-       Then(CascadeGivens(),
-            {{Do::kFill}, {Do::kFill}, {Do::kFill}, {Do::kFill}, {Do::kFillNothing}}),
+       Then(CascadeGivens(), FillSteps(4)),
        {{0, "1", true, kBlack}, {31, "4", true, kBlack}},
        {{2, "3", kStep1},
         {0, "1", kStep2},
@@ -165,19 +163,7 @@ inline const std::vector<Scenario>& All() {
         {28, "4", {}}},
        4},
       {"steps from the sixth on all take the sixth colour",
-       Then(LongCascadeGivens(), {{Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFill},
-                                  {Do::kFillNothing}}),
+       Then(LongCascadeGivens(), FillSteps(12)),
        {{3, "4", true, kBlack}, {23, "1", true, kBlack}},
        {{8, "6", kStep1},
         {11, "3", kStep4},
