@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch root and checks what a desktop reads there: the menu entry,
-# the software-centre entry, the icons they name and the program they start.
+# the software-centre entry, the icons they name and the program they start, and the copyright
+# file.
 # Usage: check-install.sh <build dir> <project version>
 set -euo pipefail
 build=$1
@@ -43,6 +44,24 @@ for metainfo in "${metainfo_files[@]}"; do
   grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "${metainfo#"$root"} has no release entry for version $version"
 done
+# The Debian package's copyright file: machine-readable, with the terms of LICENSE word for word.
+copyright=$share/doc/sudokuhjelp/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "${copyright#"$root"} does not name the copyright format"
+  grep -q '^Copyright: [0-9]' "$copyright" || fail "${copyright#"$root"} names no copyright holder"
+  # The stand-alone licence paragraph, its continuation lines read back into plain text.
+  terms=$(awk 'previous == "" && /^License: / { inside = 1; previous = $0; next }
+               inside && /^ / { print ($0 == " ." ? "" : substr($0, 2)); next }
+               { inside = 0; previous = $0 }' "$copyright")
+  licence=$(sed -n '/^Copyright (c)/,$p' "$(dirname "$0")/../LICENSE" | tail -n +3)
+  [ -n "$terms" ] && [ "$terms" = "$licence" ] ||
+    fail "${copyright#"$root"} does not carry the terms of LICENSE"
+else
+  fail "no copyright file installed as /usr/share/doc/sudokuhjelp/copyright"
+fi
+
 # The whole tree: the software-centre entry must find the menu entry it launches.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
