@@ -1,9 +1,6 @@
-// Builds the window's controls from the layout tables, paints its surface, and shows on the
-// controls what the shared behaviour tells.
+// Builds the window's controls from the layout tables, shows on them what the shared behaviour
+// tells, and hands its painting to the painter.
 #include "window/win32/muligheter_window.h"
-
-#include <algorithm>
-#include <optional>
 
 #include "window/layout.h"
 #include "window/win32/resource_ids.h"
@@ -21,10 +18,6 @@ constexpr int kFirstCellId = 100;
 constexpr int kFirstLabelId = 200;
 constexpr int kFyllInnId = 300;
 constexpr int kPussUtId = 301;
-
-constexpr COLORREF kPaperWhite = RGB(255, 255, 255);  // the picture's transparent colour
-
-COLORREF ToColorref(Colour colour) { return static_cast<COLORREF>(colour.value); }
 
 int IndexOf(HWND control, int first_id) {
   const int index = GetDlgCtrlID(control) - first_id;
@@ -50,36 +43,19 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
-// A filled rectangle with a one-pixel outline, as the shapes of the surface are drawn.
-void FilledRectangle(HDC dc, const RECT& at, COLORREF fill, HBRUSH outline) {
-  HBRUSH brush = CreateSolidBrush(fill);
-  FillRect(dc, &at, brush);
-  DeleteObject(brush);
-  FrameRect(dc, &at, outline);
-}
-
-void DrawLabel(HDC dc, HFONT font, const char* text, RECT at) {
-  HGDIOBJ previous = SelectObject(dc, font);
-  const std::wstring caption = Utf16(text);
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at,
-            DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(dc, previous);
-}
-
 }  // namespace
 
 MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
-    : instance_(instance), options_(options), scale_(Scale::OfScreen()), behaviour_(*this) {
+    : instance_(instance),
+      options_(options),
+      scale_(Scale::OfScreen()),
+      cell_font_(MakeFont(layout::kCellFont, scale_)),
+      label_font_(MakeFont(layout::kDialogFont, scale_)),
+      bold_label_font_(MakeFont(layout::kDialogFont, scale_, /*bold=*/true)),
+      button_font_(MakeFont(layout::kButtonFont, scale_)),
+      painter_(instance, scale_, options.system_colours),
+      behaviour_(*this) {
   RegisterWindowClass(instance_, &WindowProc);
-  cell_font_ = MakeFont(layout::kCellFont, scale_);
-  label_font_ = MakeFont(layout::kDialogFont, scale_);
-  bold_label_font_ = MakeFont(layout::kDialogFont, scale_, /*bold=*/true);
-  legend_font_ = MakeFont(layout::kLegendFont, scale_);
-  title_font_ = MakeFont(layout::kTitleFont, scale_);
-  button_font_ = MakeFont(layout::kButtonFont, scale_);
-  picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(SUDOKU_IDB_PICTURE),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  MakeBrushes();
 
   // The restored size is the layout's client area; the system places the window.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -100,11 +76,6 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
 
 MuligheterWindow::~MuligheterWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
-  for (HFONT font :
-       {cell_font_, label_font_, bold_label_font_, legend_font_, title_font_, button_font_})
-    DeleteObject(font);
-  DeleteObject(picture_);
-  FreeBrushes();
 }
 
 void MuligheterWindow::Show() {
@@ -118,12 +89,12 @@ bool MuligheterWindow::PreTranslate(MSG& message) {
 }
 
 HWND MuligheterWindow::MakeChild(const wchar_t* kind, const std::wstring& text, DWORD style,
-                                 const RECT& at, int id, HFONT font) {
+                                 const RECT& at, int id, const Font& font) {
   HWND control =
       CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left, at.top,
                       at.right - at.left, at.bottom - at.top, hwnd_,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   return control;
 }
 
@@ -155,16 +126,6 @@ void MuligheterWindow::BuildCandidatePanel() {
   }
 }
 
-void MuligheterWindow::MakeBrushes() {
-  window_brush_ = CreateSolidBrush(options_.system_colours(COLOR_WINDOW));
-  light_brush_ = CreateSolidBrush(options_.system_colours(COLOR_3DLIGHT));
-  face_brush_ = CreateSolidBrush(options_.system_colours(COLOR_BTNFACE));
-}
-
-void MuligheterWindow::FreeBrushes() {
-  for (HBRUSH brush : {window_brush_, light_brush_, face_brush_}) DeleteObject(brush);
-}
-
 LRESULT CALLBACK MuligheterWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                               LPARAM lparam) {
   MuligheterWindow* self = nullptr;
@@ -190,20 +151,17 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case WM_CTLCOLOREDIT:
-      return CellColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_CTLCOLORSTATIC:
-      return LabelColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+      return ControlColours(message, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers the whole surface
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
+      const PaintDc dc(hwnd_);
+      PaintSurface(dc.get());
       return 0;
     }
     case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
+      PaintSurface(reinterpret_cast<HDC>(wparam));
       return 0;
     case WM_ACTIVATE:
       // A plain window forgets its focused control when another window takes the focus:
@@ -217,8 +175,7 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       SetFocus(focus_ && IsWindow(focus_) ? focus_ : text1_[0]);
       return 0;
     case WM_SYSCOLORCHANGE:
-      FreeBrushes();
-      MakeBrushes();
+      painter_.MakeBrushes();
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
     case WM_DESTROY:
@@ -242,71 +199,21 @@ void MuligheterWindow::OnCommand(int id, int code) {
   }
 }
 
-LRESULT MuligheterWindow::CellColours(HDC dc, HWND cell) {
-  const int i = IndexOf(cell, kFirstCellId);
-  if (i < 0 || cell != text1_[i])
-    return DefWindowProcW(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                          reinterpret_cast<LPARAM>(cell));
-  const std::optional<Colour>& colour = behaviour_.shown().cells[i].colour;
-  SetTextColor(dc, colour ? ToColorref(*colour) : options_.system_colours(COLOR_WINDOWTEXT));
-  // Boxes 2, 3 and 6 in the three-dimensional light colour, system colour 22.
-  const bool shaded = layout::IsShaded(i);
-  SetBkColor(dc, options_.system_colours(shaded ? COLOR_3DLIGHT : COLOR_WINDOW));
-  return reinterpret_cast<LRESULT>(shaded ? light_brush_ : window_brush_);
-}
-
-LRESULT MuligheterWindow::LabelColours(HDC dc, HWND label) {
-  const int i = IndexOf(label, kFirstLabelId);
-  if (i < 0 || label != mulighter_[i])
-    return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                          reinterpret_cast<LPARAM>(label));
-  const std::optional<Colour>& colour = behaviour_.shown().labels[i].colour;
-  SetTextColor(dc, colour ? ToColorref(*colour) : options_.system_colours(COLOR_BTNTEXT));
-  SetBkColor(dc, options_.system_colours(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(face_brush_);
-}
-
-void MuligheterWindow::Paint(HDC dc) {
-  // The surface in stacking order: the window's background, Shape1, the fourteen lines, the
-  // legend's captions and swatches, the title and the picture. The cells, labels and buttons
-  // are child windows, drawn by themselves and clipped out of this drawing.
+void MuligheterWindow::PaintSurface(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
-  FillRect(dc, &client, face_brush_);
+  painter_.PaintSurface(dc, client, behaviour_.shown());
+}
 
-  HBRUSH outline = CreateSolidBrush(options_.system_colours(COLOR_WINDOWTEXT));
-  const int grey = layout::kShape1Grey;
-  FilledRectangle(dc, scale_.Pixels(layout::kShape1), RGB(grey, grey, grey), outline);
-  for (const layout::NamedLine& line : layout::kLines) {
-    const RECT at = scale_.Pixels(line.at);
-    FillRect(dc, &at, outline);
-  }
-
-  const int previous_mode = SetBkMode(dc, TRANSPARENT);  // Label1 and Label2 are see-through
-  const COLORREF previous_colour = SetTextColor(dc, options_.system_colours(COLOR_BTNTEXT));
-  for (int k = 0; k < kLegendSwatches; ++k)
-    DrawLabel(dc, legend_font_, layout::kLegend[k].caption,
-              scale_.Pixels(layout::LegendCaptionRect(k)));
-  for (int k = 0; k < kLegendSwatches; ++k)
-    FilledRectangle(dc, scale_.Pixels(layout::SwatchRect(k)),
-                    ToColorref(behaviour_.shown().swatches[k].value_or(kBlack)), outline);
-  DrawLabel(dc, title_font_, layout::kTitle, scale_.Pixels(layout::kLabel2));
-  SetTextColor(dc, previous_colour);
-  SetBkMode(dc, previous_mode);
-  DeleteObject(outline);
-
-  // The picture at its natural size, unscaled, with its white left out.
-  BITMAP bitmap;
-  if (picture_ && GetObjectW(picture_, sizeof bitmap, &bitmap)) {
-    const RECT at = scale_.Pixels(layout::kImage1);
-    const int width = std::min<int>(bitmap.bmWidth, at.right - at.left);
-    const int height = std::min<int>(bitmap.bmHeight, at.bottom - at.top);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(source, picture_);
-    TransparentBlt(dc, at.left, at.top, width, height, source, 0, 0, width, height, kPaperWhite);
-    SelectObject(source, previous);
-    DeleteDC(source);
-  }
+LRESULT MuligheterWindow::ControlColours(UINT message, HDC dc, HWND control) {
+  // Only the cells and the candidate labels take their colours from the board as shown.
+  const bool cell = message == WM_CTLCOLOREDIT;
+  const int i = IndexOf(control, cell ? kFirstCellId : kFirstLabelId);
+  if (i < 0 || control != (cell ? text1_[i] : mulighter_[i]))
+    return DefWindowProcW(hwnd_, message, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(control));
+  return reinterpret_cast<LRESULT>(cell ? painter_.CellColours(dc, i, behaviour_.shown())
+                                        : painter_.LabelColours(dc, i, behaviour_.shown()));
 }
 
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {
@@ -325,7 +232,7 @@ void MuligheterWindow::SetCaption(int label, std::string_view caption) {
 
 void MuligheterWindow::SetBold(int label, bool bold) {
   SendMessageW(mulighter_.at(label), WM_SETFONT,
-               reinterpret_cast<WPARAM>(bold ? bold_label_font_ : label_font_), TRUE);
+               reinterpret_cast<WPARAM>((bold ? bold_label_font_ : label_font_).get()), TRUE);
 }
 
 void MuligheterWindow::SetLabelColour(int label, Colour) {

@@ -11,12 +11,11 @@
 #include "window/controls.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
+#include "window/win32/gdi.h"
+#include "window/win32/painter.h"
 #include "window/win32/win32_layout.h"
 
 namespace sudoku::win32 {
-
-// Where the window reads the system's colours by role (COLOR_BTNFACE, COLOR_WINDOWTEXT, ...).
-using SystemColours = DWORD(WINAPI*)(int index);
 
 class MuligheterWindow final : private Controls {
  public:
@@ -52,17 +51,14 @@ class MuligheterWindow final : private Controls {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
-  LRESULT CellColours(HDC dc, HWND cell);
-  LRESULT LabelColours(HDC dc, HWND label);
-  void Paint(HDC dc);
-  void MakeBrushes();
-  void FreeBrushes();
+  void PaintSurface(HDC dc);
+  LRESULT ControlColours(UINT message, HDC dc, HWND control);
 
   void BuildCellGrid();
   void BuildButtons();
   void BuildCandidatePanel();
   HWND MakeChild(const wchar_t* kind, const std::wstring& text, DWORD style, const RECT& at, int id,
-                 HFONT font);
+                 const Font& font);
 
   // sudoku::Controls
   void SetCellText(int cell, std::string_view text) override;
@@ -86,11 +82,9 @@ class MuligheterWindow final : private Controls {
   HWND puss_ut_knappen_ = nullptr;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
 
-  HFONT cell_font_ = nullptr, label_font_ = nullptr, bold_label_font_ = nullptr,
-        legend_font_ = nullptr, title_font_ = nullptr, button_font_ = nullptr;
-  HBITMAP picture_ = nullptr;
-  // Backgrounds by system colour role, made anew when the system's colours change.
-  HBRUSH window_brush_ = nullptr, light_brush_ = nullptr, face_brush_ = nullptr;
+  // The controls' fonts outlive the controls: the destructor destroys the window first.
+  Font cell_font_, label_font_, bold_label_font_, button_font_;
+  Painter painter_;
 
   // Notifications from the cells count only once every control exists.
   bool built_ = false;

@@ -9,10 +9,8 @@
 namespace sudoku::win32 {
 
 Scale Scale::OfScreen() {
-  HDC screen = GetDC(nullptr);
-  const Scale scale(GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY));
-  ReleaseDC(nullptr, screen);
-  return scale;
+  const WindowDc screen;
+  return Scale(GetDeviceCaps(screen.get(), LOGPIXELSX), GetDeviceCaps(screen.get(), LOGPIXELSY));
 }
 
 RECT Scale::Pixels(const layout::Rect& r) const {
@@ -24,13 +22,14 @@ RECT Scale::Pixels(const layout::Segment& line) const {
   return RECT{left, top, X(std::max(line.x1, line.x2)) + 1, Y(std::max(line.y1, line.y2)) + 1};
 }
 
-HFONT MakeFont(const layout::Font& font, const Scale& scale, bool bold) {
+Font MakeFont(const layout::Font& font, const Scale& scale, bool bold) {
   // The pitch-and-family hint guides the choice where the face itself is missing.
   const bool serif = std::strcmp(font.face, "Times New Roman") == 0;
   const std::wstring face = Utf16(font.face);
-  return CreateFontW(scale.FontHeight(font.pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
-                     FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS), face.c_str());
+  return Font(CreateFontW(scale.FontHeight(font.pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                          FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                          DEFAULT_QUALITY, VARIABLE_PITCH | (serif ? FF_ROMAN : FF_SWISS),
+                          face.c_str()));
 }
 
 }  // namespace sudoku::win32

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "window/layout.h"
+#include "window/win32/gdi.h"
 
 namespace sudoku::win32 {
 
@@ -29,6 +30,6 @@ class Scale {
 
 // The named face, regular weight, Western character set; GDI maps a face the system lacks
 // to one of the same family.
-HFONT MakeFont(const layout::Font& font, const Scale& scale, bool bold = false);
+Font MakeFont(const layout::Font& font, const Scale& scale, bool bold = false);
 
 }  // namespace sudoku::win32

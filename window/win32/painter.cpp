@@ -1,0 +1,104 @@
+// The window's surface drawn with GDI, and its controls' colours, from the board as shown.
+#include "window/win32/painter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "window/layout.h"
+#include "window/win32/resource_ids.h"
+#include "window/win32/text_conversion.h"
+
+namespace sudoku::win32 {
+
+namespace {
+
+constexpr COLORREF kPaperWhite = RGB(255, 255, 255);  // the picture's transparent colour
+
+COLORREF ToColorref(Colour colour) { return static_cast<COLORREF>(colour.value); }
+
+// A filled rectangle with a one-pixel outline, as the shapes of the surface are drawn.
+void FilledRectangle(HDC dc, const RECT& at, COLORREF fill, HBRUSH outline) {
+  const Brush brush(CreateSolidBrush(fill));
+  FillRect(dc, &at, brush.get());
+  FrameRect(dc, &at, outline);
+}
+
+void DrawLabel(HDC dc, const Font& font, const char* text, RECT at) {
+  const Selection selected(dc, font.get());
+  const std::wstring caption = Utf16(text);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at,
+            DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+}  // namespace
+
+Painter::Painter(HINSTANCE instance, const Scale& scale, SystemColours system_colours)
+    : scale_(scale),
+      system_colours_(system_colours),
+      legend_font_(MakeFont(layout::kLegendFont, scale)),
+      title_font_(MakeFont(layout::kTitleFont, scale)),
+      picture_(static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDB_PICTURE),
+                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
+  MakeBrushes();
+}
+
+void Painter::MakeBrushes() {
+  window_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_WINDOW)));
+  light_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_3DLIGHT)));
+  face_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_BTNFACE)));
+}
+
+HBRUSH Painter::CellColours(HDC dc, int cell, const ShownBoard& shown) const {
+  const std::optional<Colour>& colour = shown.cells.at(cell).colour;
+  SetTextColor(dc, colour ? ToColorref(*colour) : system_colours_(COLOR_WINDOWTEXT));
+  // Boxes 2, 3 and 6 in the three-dimensional light colour, system colour 22.
+  const bool shaded = layout::IsShaded(cell);
+  SetBkColor(dc, system_colours_(shaded ? COLOR_3DLIGHT : COLOR_WINDOW));
+  return shaded ? light_brush_.get() : window_brush_.get();
+}
+
+HBRUSH Painter::LabelColours(HDC dc, int label, const ShownBoard& shown) const {
+  const std::optional<Colour>& colour = shown.labels.at(label).colour;
+  SetTextColor(dc, colour ? ToColorref(*colour) : system_colours_(COLOR_BTNTEXT));
+  SetBkColor(dc, system_colours_(COLOR_BTNFACE));
+  return face_brush_.get();
+}
+
+void Painter::PaintSurface(HDC dc, const RECT& client, const ShownBoard& shown) const {
+  // In stacking order: the window's background, Shape1, the fourteen lines, the legend's
+  // captions and swatches, the title and the picture.
+  const SavedDcState saved(dc);
+  FillRect(dc, &client, face_brush_.get());
+
+  const Brush outline(CreateSolidBrush(system_colours_(COLOR_WINDOWTEXT)));
+  const int grey = layout::kShape1Grey;
+  FilledRectangle(dc, scale_.Pixels(layout::kShape1), RGB(grey, grey, grey), outline.get());
+  for (const layout::NamedLine& line : layout::kLines) {
+    const RECT at = scale_.Pixels(line.at);
+    FillRect(dc, &at, outline.get());
+  }
+
+  SetBkMode(dc, TRANSPARENT);  // Label1 and Label2 are see-through
+  SetTextColor(dc, system_colours_(COLOR_BTNTEXT));
+  for (int k = 0; k < kLegendSwatches; ++k)
+    DrawLabel(dc, legend_font_, layout::kLegend[k].caption,
+              scale_.Pixels(layout::LegendCaptionRect(k)));
+  for (int k = 0; k < kLegendSwatches; ++k)
+    FilledRectangle(dc, scale_.Pixels(layout::SwatchRect(k)),
+                    ToColorref(shown.swatches[k].value_or(kBlack)), outline.get());
+  DrawLabel(dc, title_font_, layout::kTitle, scale_.Pixels(layout::kLabel2));
+
+  // The picture at its natural size, unscaled, with its white left out.
+  BITMAP bitmap;
+  if (picture_ && GetObjectW(picture_.get(), sizeof bitmap, &bitmap)) {
+    const RECT at = scale_.Pixels(layout::kImage1);
+    const int width = std::min<int>(bitmap.bmWidth, at.right - at.left);
+    const int height = std::min<int>(bitmap.bmHeight, at.bottom - at.top);
+    const MemoryDc source(dc);
+    const Selection selected(source.get(), picture_.get());
+    TransparentBlt(dc, at.left, at.top, width, height, source.get(), 0, 0, width, height,
+                   kPaperWhite);
+  }
+}
+
+}  // namespace sudoku::win32

@@ -1,0 +1,41 @@
+// Paints the window Muligheter on the Windows API from what the behaviour shows: the surface
+// beneath the controls, and the colours the cells and labels ask for before they paint.
+#pragma once
+
+#include <windows.h>
+
+#include "window/shown_board.h"
+#include "window/win32/gdi.h"
+#include "window/win32/win32_layout.h"
+
+namespace sudoku::win32 {
+
+// Where the window reads the system's colours by role (COLOR_BTNFACE, COLOR_WINDOWTEXT, ...).
+using SystemColours = DWORD(WINAPI*)(int index);
+
+class Painter {
+ public:
+  // Makes the surface's fonts and the backgrounds' brushes, and loads the picture from the
+  // program's resources.
+  Painter(HINSTANCE instance, const Scale& scale, SystemColours system_colours);
+
+  // The window's own surface, all of `client`; the controls are child windows and paint
+  // themselves on top.
+  void PaintSurface(HDC dc, const RECT& client, const ShownBoard& shown) const;
+  // The answers to WM_CTLCOLOREDIT from Text1(cell) and WM_CTLCOLORSTATIC from
+  // Mulighter(label): the colours set on `dc`, and the brush that fills the background.
+  HBRUSH CellColours(HDC dc, int cell, const ShownBoard& shown) const;
+  HBRUSH LabelColours(HDC dc, int label, const ShownBoard& shown) const;
+
+  // The system's colours changed: the backgrounds follow.
+  void MakeBrushes();
+
+ private:
+  Scale scale_;
+  SystemColours system_colours_;
+  Font legend_font_, title_font_;
+  Bitmap picture_;
+  Brush window_brush_, light_brush_, face_brush_;  // backgrounds by system colour role
+};
+
+}  // namespace sudoku::win32
