@@ -4,6 +4,7 @@
 #include <random>
 
 #include "logic/candidates.h"
+#include "tests/board_check.h"
 #include "tests/scenarios.h"
 #include "tests/window_fixture.h"
 
@@ -21,27 +22,20 @@ CellTexts BoardOf(const MuligheterWindow& window) {
   return board;
 }
 
-// What every label must show whatever happened before: a filled cell's label shows its text
-// in bold black; an empty cell's label shows the cell's candidates.
+// Whatever happened before, every label shows what the board makes it show (tests/board_check.h).
 void CheckDisplayMatchesBoard(const MuligheterWindow& window, const char* context) {
-  const CellTexts board = BoardOf(window);
-  UnitTexts units;
-  CandidateStrings candidates;
-  ComputeCandidates(board, units, candidates);
+  std::array<board_check::LabelShown, kCellCount> labels;
   for (int i = 0; i < kCellCount; ++i) {
     const QLabel* label = window.Mulighter(i);
-    const QString text = QString::fromStdString(board.texts[i]);  // as the program holds it
-    if (!text.isEmpty()) {
-      QVERIFY2(label->text() == text && label->font().bold() &&
-                   fixture::LabelColour(label) == QColor(Qt::black),
-               qPrintable(QStringLiteral("%1: label %2 of a filled cell").arg(context).arg(i)));
-    } else {
-      QVERIFY2(
-          label->text() == QString::fromStdString(candidates[i]),
-          qPrintable(
-              QStringLiteral("%1: label %2 shows '%3'").arg(context).arg(i).arg(label->text())));
-    }
+    const QColor colour = fixture::LabelColour(label);
+    labels[i] = {label->text().toStdString(), label->font().bold(),
+                 Colour::Rgb(colour.red(), colour.green(), colour.blue())};
   }
+  const std::vector<std::string> mismatches = board_check::Mismatches(BoardOf(window), labels);
+  QString report = QString::fromUtf8(context);
+  for (const std::string& mismatch : mismatches)
+    report += QStringLiteral("\n  ") + QString::fromStdString(mismatch);
+  QVERIFY2(mismatches.empty(), qPrintable(report));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/colour.h"
 #include "window/win32/text_conversion.h"
 
 namespace check {
@@ -33,9 +34,15 @@ struct Rgb {
   COLORREF value;
   friend bool operator==(Rgb, Rgb) = default;
 };
+inline Rgb ToRgb(sudoku::Colour c) { return Rgb{static_cast<COLORREF>(c.value)}; }
 inline std::string Show(Rgb c) {
   return "(" + std::to_string(GetRValue(c.value)) + ", " + std::to_string(GetGValue(c.value)) +
          ", " + std::to_string(GetBValue(c.value)) + ")";
+}
+
+// A control of an array by its index, as the program names it: "Text1(7)".
+inline std::string Indexed(const char* array, int index) {
+  return array + std::string("(") + std::to_string(index) + ")";
 }
 
 class Runner {
@@ -62,6 +69,11 @@ class Runner {
     return false;
   }
 
+  void Fail(const std::string& what) {
+    ++failures_;
+    std::printf("     %s: %s\n", current_.c_str(), what.c_str());
+  }
+
   // Prints the closing line; the process's exit code.
   int Finish() const {
     std::printf("%d passed, %d failed\n", passed_, failed_);
@@ -70,11 +82,6 @@ class Runner {
   }
 
  private:
-  void Fail(const std::string& what) {
-    ++failures_;
-    std::printf("     %s: %s\n", current_.c_str(), what.c_str());
-  }
-
   std::string current_;
   int failures_ = 0, passed_ = 0, failed_ = 0;
 };

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "window/win32/gdi.h"
 #include "window/win32/text_conversion.h"
 
 namespace driver {
 
+using sudoku::win32::Bitmap;
+using sudoku::win32::MemoryDc;
+using sudoku::win32::Selection;
 using sudoku::win32::Utf16;
 
 DWORD WINAPI TellingColours(int index) {
@@ -138,6 +142,7 @@ SeenMessage Click(MuligheterWindow& window, HWND button) {
 }
 
 std::wstring Text(HWND control) { return sudoku::win32::WindowText(control); }
+std::string Utf8Text(HWND control) { return sudoku::win32::Utf8(Text(control)); }
 
 LOGFONTW FontOf(HWND control) {
   LOGFONTW font{};
@@ -152,14 +157,12 @@ namespace {
 
 // Asks the window for a control's colours as the control does before it paints.
 Colours AskColours(MuligheterWindow& window, UINT message, HWND control) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SetTextColor(dc, RGB(7, 7, 7));
-  SetBkColor(dc, RGB(7, 7, 7));
-  SendMessageW(window.hwnd(), message, reinterpret_cast<WPARAM>(dc),
+  const MemoryDc dc;
+  SetTextColor(dc.get(), RGB(7, 7, 7));
+  SetBkColor(dc.get(), RGB(7, 7, 7));
+  SendMessageW(window.hwnd(), message, reinterpret_cast<WPARAM>(dc.get()),
                reinterpret_cast<LPARAM>(control));
-  const Colours colours{GetTextColor(dc), GetBkColor(dc)};
-  DeleteDC(dc);
-  return colours;
+  return Colours{GetTextColor(dc.get()), GetBkColor(dc.get())};
 }
 
 }  // namespace
@@ -187,16 +190,14 @@ Rendering::Rendering(HWND window) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  const Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const MemoryDc dc;
+  const Selection selected(dc.get(), bitmap.get());
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
+               PRF_CLIENT | PRF_ERASEBKGND);
   GdiFlush();
   const DWORD* first = static_cast<const DWORD*>(bits);
   pixels_.assign(first, first + static_cast<std::size_t>(width_) * height_);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
 }
 
 COLORREF Rendering::At(int x, int y) const {

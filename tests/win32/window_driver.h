@@ -42,6 +42,7 @@ struct SeenMessage {
 SeenMessage Click(MuligheterWindow& window, HWND button);
 
 std::wstring Text(HWND control);
+std::string Utf8Text(HWND control);  // as the behaviour holds texts
 bool IsBold(HWND control);
 LOGFONTW FontOf(HWND control);
 // The colours the window gives a cell or a label when it paints: text and background.
