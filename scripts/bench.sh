@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release, assertions on) and runs them all: the candidate computation,
 # the window's handlers offscreen, and the program's start-up against a bare Qt program under a
-# virtual X server. Prints every figure beside its target; a figure over target fails nothing.
+# virtual X server; then a keystroke in the Windows window under Wine. Prints every figure beside
+# its target; a figure over target fails nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -55,3 +56,11 @@ jq -r 'def ms: . * 1000 | round; def ratio: . * 100 | round / 100;
          "startup mean cpu (user+sys): bare \($bare.user + $bare.system | ms) ms, program \($program.user + $program.system | ms) ms",
          "startup ratio program/bare: \($program.median / $bare.median | ratio) wall (target at most 1.2), \(($program.user + $program.system) / ($bare.user + $bare.system) | ratio) cpu"' \
   "$out/startup.json"
+
+echo
+echo "== a keystroke in the Windows window, under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target bench_keystroke_win32
+export WINEPREFIX=$PWD/build/windows/wine-prefix  # the Windows tests' prefix
+tests/win32/make-wine-prefix.sh
+cmake/run-under-wine.sh build/windows/bench/win32/bench_keystroke_win32.exe
