@@ -1,60 +1,42 @@
-// What a screen reader learns of the board: where each cell and label stands, and what it holds.
+// What Qt hands a screen reader as a candidate label's name: its caption, character for
+// character. The reading over AT-SPI itself is tests/atspi/test_window_over_atspi.py.
 #include <QAccessible>
 #include <QtTest>
 
 #include "tests/window_fixture.h"
 
-namespace {
-
-QString Read(QObject* object, QAccessible::Text kind) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-  return accessible ? accessible->text(kind) : QStringLiteral("<none>");
-}
-
-}  // namespace
-
 class WindowAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
-  void NamesSayWhere_data() {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("top left") << 0 << "Rute rad 1, kolonne 1"
-                              << "Muligheter rad 1, kolonne 1";
-    QTest::newRow("row 2, column 4") << 9 << "Rute rad 2, kolonne 4"
-                                     << "Muligheter rad 2, kolonne 4";
-    QTest::newRow("bottom right") << 35 << "Rute rad 6, kolonne 6"
-                                  << "Muligheter rad 6, kolonne 6";
+  // Typed text shows on the cell's label as typed, and is read as shown.
+  void CaptionIsTheLabelsNameAsShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digits") << "12";
+    QTest::newRow("an ampersand, no mnemonic") << "1&2";
+    QTest::newRow("markup, shown as typed") << "<b>3</b>";
+    QTest::newRow("letters beyond ASCII") << QString::fromUtf8("æøå");
   }
-  void NamesSayWhere() {
-    QFETCH(int, index);
-    QFETCH(QString, cell);
-    QFETCH(QString, label);
+  void CaptionIsTheLabelsNameAsShown() {
+    QFETCH(QString, typed);
     MuligheterWindow window;
-    QCOMPARE(Read(window.Text1(index), QAccessible::Name), cell);
-    QCOMPARE(Read(window.Mulighter(index), QAccessible::Name), label);
-    QCOMPARE(QAccessible::queryAccessibleInterface(window.Mulighter(index))->role(),
-             QAccessible::StaticText);
+    fixture::Type(window.Text1(0), typed);
+    QCOMPARE(window.Mulighter(0)->text(), typed);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window.Mulighter(0));
+    QCOMPARE(label->text(QAccessible::Name), typed);
+    QCOMPARE(label->role(), QAccessible::StaticText);
   }
 
-  void ValuesFollowTheBoard() {
+  // A cell with no candidate left: its label is empty, and a screen reader says nothing for it
+  // rather than some other text of the window.
+  void EmptyCaptionIsAnEmptyName() {
     MuligheterWindow window;
-    window.show();
-    QCOMPARE(Read(window.Mulighter(5), QAccessible::Value), QStringLiteral("123456"));
-    fixture::Type(window.Text1(0), QStringLiteral("3"));
-    QCOMPARE(Read(window.Text1(0), QAccessible::Value), QStringLiteral("3"));
-    QCOMPARE(Read(window.Mulighter(0), QAccessible::Value), QStringLiteral("3"));
-    QCOMPARE(Read(window.Mulighter(5), QAccessible::Value), QStringLiteral("12456"));
-    QCOMPARE(Read(window.Mulighter(5), QAccessible::Name),
-             QStringLiteral("Muligheter rad 1, kolonne 6"));
-  }
-
-  void ButtonsAreNamedByTheirCaptions() {
-    MuligheterWindow window;
-    QCOMPARE(Read(window.Fyll_inn_knappen(), QAccessible::Name), QStringLiteral("Fyll inn sikre"));
-    QCOMPARE(Read(window.Puss_ut_knappen(), QAccessible::Name), QStringLiteral("Puss ut"));
+    for (int cell = 1; cell <= 5; ++cell)
+      fixture::Type(window.Text1(cell), QString::number(cell));  // row 1, columns 2 to 6
+    fixture::Type(window.Text1(6), QStringLiteral("6"));         // row 2, column 1
+    QCOMPARE(window.Mulighter(0)->text(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Mulighter(0))->text(QAccessible::Name),
+             QString());
   }
 };
 

@@ -1,31 +1,12 @@
-// The candidate label and its screen-reader view: a name saying where it stands, its caption as
-// value.
+// The candidate label: its caption, bold face, colour and alignment as the behaviour tells it.
 #include "window/qt/candidate_label.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <utility>
 
 #include "window/qt/qt_conversions.h"
 
 namespace sudoku::qt {
 namespace {
-
-class CandidateLabelAccessible : public QAccessibleWidget {
- public:
-  explicit CandidateLabelAccessible(QWidget* label)
-      : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
-    return QAccessibleWidget::text(kind);  // the accessible name the window gave the label
-  }
-};
-
-QAccessibleInterface* CandidateLabelFactory(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String(CandidateLabel::staticMetaObject.className())) return nullptr;
-  return new CandidateLabelAccessible(static_cast<CandidateLabel*>(object));
-}
 
 // The colours the candidate display switches between on every edit sit ready in roles a label
 // does not otherwise draw with: switching roles is far cheaper than changing the palette.
@@ -42,8 +23,6 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   // Both faces made once: a label switches between them on many edits.
   bold_font_.setBold(true);
   setFont(regular_font_);
-  static const bool accessible = (QAccessible::installFactory(CandidateLabelFactory), true);
-  (void)accessible;
   setObjectName(name);
   // Plain text: whatever a user types shows as typed and is never read as markup.
   setTextFormat(Qt::PlainText);
@@ -58,12 +37,9 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
 }
 
 void CandidateLabel::setCaption(std::string_view caption) {
-  const QString text = FromUtf8(caption);
-  setText(text);
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent event(this, text);
-    QAccessible::updateAccessibility(&event);
-  }
+  // A label with no accessible name of its own is read by its text, exactly, and raises the
+  // name-changed event a screen reader follows when the text changes: so it never gets one.
+  setText(FromUtf8(caption));
 }
 
 void CandidateLabel::setBold(bool bold) { setFont(bold ? bold_font_ : regular_font_); }

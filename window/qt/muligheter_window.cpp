@@ -110,7 +110,6 @@ void MuligheterWindow::BuildCandidatePanel() {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
-    label->setAccessibleName(FromUtf8(CandidatesDescription(i, false)));
     mulighter_[i] = label;
   }
 }
