@@ -13,6 +13,8 @@ packages=(
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
+  at-spi2-core dbus-daemon                    # the accessibility bus and its registry, on a
+  python3-gi gir1.2-atspi-2.0                 # session bus of the test's own; a reader in Python
 )
 
 missing=()
