@@ -10,6 +10,7 @@ status=0
 for dll in $dlls; do
   case "${dll,,}" in
     kernel32.dll | user32.dll | gdi32.dll | msimg32.dll | msvcrt.dll) ;;
+    oleacc.dll | oleaut32.dll | ole32.dll) ;;  # answer screen readers
     *) echo "$program needs $dll beside it" >&2; status=1 ;;
   esac
 done

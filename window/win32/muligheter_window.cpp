@@ -2,6 +2,7 @@
 // tells, and hands its painting to the painter.
 #include "window/win32/muligheter_window.h"
 
+#include "window/accessible_names.h"
 #include "window/layout.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/text_conversion.h"
@@ -105,6 +106,7 @@ void MuligheterWindow::BuildCellGrid() {
     text1_[i] = MakeChild(L"EDIT", design_text, WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL,
                           scale_.Pixels(layout::CellRect(i)), kFirstCellId + i, cell_font_);
     SendMessageW(text1_[i], EM_SETLIMITTEXT, 0, 0);  // 0 lifts the limit as far as it goes
+    SpeakWith(text1_[i], *this);
   }
 }
 
@@ -123,6 +125,7 @@ void MuligheterWindow::BuildCandidatePanel() {
   for (int i = 0; i < kCellCount; ++i) {
     mulighter_[i] = MakeChild(L"STATIC", design_caption, SS_LEFT | SS_NOPREFIX,
                               scale_.Pixels(layout::LabelRect(i)), kFirstLabelId + i, label_font_);
+    SpeakWith(mulighter_[i], *this);
   }
 }
 
@@ -228,6 +231,7 @@ void MuligheterWindow::SetCellColour(int cell, Colour) {
 
 void MuligheterWindow::SetCaption(int label, std::string_view caption) {
   SetWindowTextW(mulighter_.at(label), Utf16(caption).c_str());
+  AnnounceNameChange(mulighter_[label]);  // its name is its caption
 }
 
 void MuligheterWindow::SetBold(int label, bool bold) {
@@ -250,10 +254,32 @@ void MuligheterWindow::SetSwatchColour(int swatch, Colour) {
   InvalidateRect(hwnd_, &at, FALSE);
 }
 
-// Not yet spoken on Windows: the cells' and labels' screen-reader words come with the window's
-// accessibility.
-void MuligheterWindow::SetCellDescription(int, std::string_view) {}
-void MuligheterWindow::SetLabelDescription(int, std::string_view) {}
+// A screen reader reads the words from the behaviour's board when it asks (AccessibleDescription).
+void MuligheterWindow::SetCellDescription(int cell, std::string_view) {
+  AnnounceDescriptionChange(text1_.at(cell));
+}
+
+void MuligheterWindow::SetLabelDescription(int label, std::string_view) {
+  AnnounceDescriptionChange(mulighter_.at(label));
+}
+
+// A cell is named by its place; a label by its caption, exactly as shown (the system's own view
+// would drop an "&"); the descriptions are the behaviour's words.
+std::wstring MuligheterWindow::AccessibleName(HWND control) const {
+  if (const int cell = IndexOf(control, kFirstCellId); cell >= 0 && control == text1_[cell])
+    return Utf16(CellAccessibleName(cell));
+  if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
+    return Utf16(behaviour_.shown().labels[label].caption);
+  return {};
+}
+
+std::wstring MuligheterWindow::AccessibleDescription(HWND control) const {
+  if (const int cell = IndexOf(control, kFirstCellId); cell >= 0 && control == text1_[cell])
+    return Utf16(behaviour_.shown().cells[cell].description);
+  if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
+    return Utf16(behaviour_.shown().labels[label].description);
+  return {};
+}
 
 void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
   // Modal: the window is disabled until the user closes the box.

@@ -11,13 +11,14 @@
 #include "window/controls.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
+#include "window/win32/accessible_control.h"
 #include "window/win32/gdi.h"
 #include "window/win32/painter.h"
 #include "window/win32/win32_layout.h"
 
 namespace sudoku::win32 {
 
-class MuligheterWindow final : private Controls {
+class MuligheterWindow final : private Controls, private AccessibleWords {
  public:
   struct Options {
     SystemColours system_colours = &GetSysColor;  // tests swap in colours they can tell apart
@@ -72,6 +73,11 @@ class MuligheterWindow final : private Controls {
   void SetLabelDescription(int label, std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
+  // sudoku::win32::AccessibleWords: the cells' and labels' names and descriptions
+  std::wstring AccessibleName(HWND control) const override;
+  std::wstring AccessibleDescription(HWND control) const override;
+
+  ComApartment com_apartment_;  // outlives the window: it is destroyed last
   HINSTANCE instance_;
   Options options_;
   Scale scale_;

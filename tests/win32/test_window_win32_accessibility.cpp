@@ -1,0 +1,130 @@
+// What a Windows screen reader gets of the cells and labels: it asks each control's accessible
+// object for its name, description, value and role (AccessibleObjectFromWindow, which sends
+// WM_GETOBJECT, as Narrator, NVDA and JAWS do), and follows the change events.
+#include <windows.h>
+// After windows.h:
+#include <ole2.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/win32/check.h"
+#include "tests/win32/window_driver.h"
+
+using namespace sudoku;
+using driver::MuligheterWindow;
+
+namespace {
+
+check::Runner t;
+HINSTANCE instance = GetModuleHandleW(nullptr);
+
+struct Heard {
+  std::wstring name, description, value;
+  long role = -1;
+};
+
+std::wstring Take(BSTR text) {
+  std::wstring taken = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+  SysFreeString(text);
+  return taken;
+}
+
+Heard Hear(HWND control) {
+  Heard heard;
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&accessible)))) {
+    heard.name = L"<no accessible object>";
+    return heard;
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (SUCCEEDED(accessible->get_accName(self, &text))) heard.name = Take(text);
+  text = nullptr;
+  if (SUCCEEDED(accessible->get_accDescription(self, &text))) heard.description = Take(text);
+  text = nullptr;
+  if (SUCCEEDED(accessible->get_accValue(self, &text))) heard.value = Take(text);
+  VARIANT role;
+  VariantInit(&role);
+  if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) heard.role = role.lVal;
+  accessible->Release();
+  return heard;
+}
+
+std::wstring Place(int i) {
+  return L"rad " + std::to_wstring(i / 6 + 1) + L", kolonne " + std::to_wstring(i % 6 + 1);
+}
+std::wstring LabelWords(int i, bool sure = false) {
+  return L"Muligheter " + Place(i) + (sure ? L", sikker" : L"");
+}
+
+std::vector<std::pair<DWORD, HWND>> win_events;  // event, control; the hook carries no pointer
+void CALLBACK RecordWinEvent(HWINEVENTHOOK, DWORD event, HWND control, LONG object, LONG child,
+                             DWORD, DWORD) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) win_events.emplace_back(event, control);
+}
+bool Announced(DWORD event, HWND control) {
+  return std::find(win_events.begin(), win_events.end(), std::pair{event, control}) !=
+         win_events.end();
+}
+
+void ScreenReaderHearsTheBoard() {
+  MuligheterWindow w(instance, driver::TellingOptions());
+  w.Show();
+  driver::Pump(w);
+  for (int i = 0; i < kCellCount; ++i) {
+    const Heard cell = Hear(w.Text1(i));
+    t.Equal(cell.name, L"Rute " + Place(i), check::Indexed("Text1", i) + " name");
+    t.Equal(cell.description, std::wstring(), check::Indexed("Text1", i) + " description");
+    t.Equal(cell.role, long{ROLE_SYSTEM_TEXT}, check::Indexed("Text1", i) + " role");
+    const Heard label = Hear(w.Mulighter(i));
+    t.Equal(label.name, std::wstring(L"123456"), check::Indexed("Mulighter", i) + " name");
+    t.Equal(label.description, LabelWords(i), check::Indexed("Mulighter", i) + " description");
+  }
+
+  // 1 to 5 along row 1: the last cell's label turns green, and says so.
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                                       nullptr, &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+  win_events.clear();
+  for (int i = 0; i < 5; ++i) driver::Type(w, w.Text1(i), std::to_string(i + 1));
+  driver::Pump(w);
+  t.Equal(Hear(w.Text1(0)).value, std::wstring(L"1"), "Text1(0) value");
+  t.Equal(Hear(w.Mulighter(0)).name, std::wstring(L"1"), "Mulighter(0) name");
+  t.Equal(Hear(w.Mulighter(5)).name, std::wstring(L"6"), "Mulighter(5) name");
+  t.Equal(Hear(w.Mulighter(5)).description, LabelWords(5, true), "Mulighter(5) description");
+  t.Equal(Hear(w.Mulighter(4)).description, LabelWords(4), "Mulighter(4) description");
+  t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Mulighter(5)),
+         "Mulighter(5) announces its new description");
+  t.True(Announced(EVENT_OBJECT_NAMECHANGE, w.Mulighter(6)), "Mulighter(6) announces its caption");
+
+  // Step 1 fills the 6 in; the cell says so, also after "Puss ut".
+  driver::Click(w, w.Fyll_inn_knappen());
+  t.Equal(Hear(w.Text1(5)).value, std::wstring(L"6"), "Text1(5) value");
+  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"fylt inn i steg 1"), "Text1(5) description");
+  t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Text1(5)),
+         "Text1(5) announces its new description");
+  t.Equal(Hear(w.Mulighter(5)).description, LabelWords(5), "Mulighter(5) description, black");
+  driver::Click(w, w.Puss_ut_knappen());
+  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"fylt inn i steg 1"),
+          "Text1(5) description after Puss ut");
+  t.Equal(Hear(w.Mulighter(5)).name, std::wstring(L"123456"), "Mulighter(5) name after Puss ut");
+  UnhookWinEvent(hook);
+
+  // A caption is read exactly as shown: the system's own view would drop the "&".
+  driver::Type(w, w.Text1(9), "1&2");
+  t.Equal(Hear(w.Mulighter(9)).name, std::wstring(L"1&2"), "Mulighter(9) name");
+}
+
+}  // namespace
+
+int main() {
+  t.Case("a screen reader hears names, captions, sure labels and steps", ScreenReaderHearsTheBoard);
+  return t.Finish();
+}
