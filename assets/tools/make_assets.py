@@ -1,4 +1,4 @@
-"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm) and picture.bmp for the Sudoku assistant."""
+"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm), picture.bmp and picture.png for the Sudoku assistant."""
 
 # Usage: python3 assets/tools/make_assets.py
 #
@@ -7,8 +7,9 @@
 # versions are derived from it, and so are the PNG sizes for the desktop's
 # icon theme (icon-32.png to icon-256.png). picture.bmp is drawn from scratch
 # below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
-# with a slightly wobbly hand, in 256 greys on white; both front-ends leave the
-# white out, so the window shows through. Only the Python standard library
+# with a slightly wobbly hand, in 256 greys on white; the front-ends leave the
+# white out, so the window shows through (picture.png, for the web page, has it
+# transparent already). Only the Python standard library
 # is used, and the output is the same byte for byte on every run.
 
 import math
@@ -316,13 +317,23 @@ class Sheet:
                     else:
                         self.ink[i] = 1.0 - (1.0 - self.ink[i]) * (1.0 - value)
 
-    def to_bmp(self):
+    def greys(self):
         """The picture on white paper; the faintest smudges count as paper."""
         out = bytearray()
         for c in self.ink:
             a = int(round(255 * c))
             out.append(255 if a < 14 else 255 - a)
-        return make_bmp_grey(self.w, self.h, bytes(out))
+        return bytes(out)
+
+    def to_bmp(self):
+        return make_bmp_grey(self.w, self.h, self.greys())
+
+    def to_png(self):
+        """For the web page: the same greys, with the white paper transparent."""
+        pixels = bytearray()
+        for v in self.greys():
+            pixels += bytes((v, 0 if v == 255 else 255))
+        return make_png_grey_alpha(self.w, self.h, bytes(pixels))
 
 
 class Hand:
@@ -570,6 +581,7 @@ def main():
         write("icon-%d.png" % size, make_icon_png(icon, size))
     picture = draw_picture()
     write("picture.bmp", picture.to_bmp())
+    write("picture.png", picture.to_png())
 
 
 if __name__ == "__main__":
