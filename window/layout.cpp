@@ -36,7 +36,8 @@ Rect LineRect(const Segment& line) {
 }
 
 bool IsShaded(int cell) {
-  return std::ranges::find(kShadedBoxes, BoxOf(cell)) != kShadedBoxes.end();
+  // std::find rather than the ranges one: Emscripten's libc++ lacks the latter.
+  return std::find(kShadedBoxes.begin(), kShadedBoxes.end(), BoxOf(cell)) != kShadedBoxes.end();
 }
 
 }  // namespace sudoku::layout

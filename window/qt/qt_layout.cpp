@@ -1,32 +1,17 @@
-// Font faces with their stand-ins for systems that lack the classic Windows faces.
+// Turns the layout's fonts into Qt fonts, with stand-in faces after the named one.
 #include "window/qt/qt_layout.h"
 
 #include <QStringList>
-#include <cstring>
+
+#include "window/font_faces.h"
 
 namespace sudoku::qt {
-namespace {
-
-struct StandIns {
-  const char* face;
-  const char* stand_ins;  // comma-separated, most alike first
-};
-// Liberation fonts are metric-compatible with Arial and Times New Roman; MS Sans Serif is
-// close in width to Arial.
-constexpr StandIns kStandIns[] = {
-    {"Arial", "Liberation Sans,Arimo"},
-    {"Times New Roman", "Liberation Serif,Tinos"},
-    {"MS Sans Serif", "Microsoft Sans Serif,Arial,Liberation Sans"},
-};
-
-}  // namespace
 
 QFont MakeFont(const layout::Font& wanted) {
   QFont font;
   QStringList families{QString::fromLatin1(wanted.face)};
-  for (const StandIns& entry : kStandIns)
-    if (std::strcmp(entry.face, wanted.face) == 0)
-      families += QString::fromLatin1(entry.stand_ins).split(u',');
+  if (const auto* row = layout::StandInsFor(wanted.face))
+    families += QString::fromLatin1(row->stand_ins).split(u',');
   font.setFamilies(families);
   font.setPixelSize(wanted.pixels);
   font.setWeight(QFont::Normal);
