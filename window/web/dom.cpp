@@ -1,0 +1,219 @@
+// The DOM calls of the web front-end, written in JavaScript beside the C++ that calls them.
+#include "window/web/dom.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// Texts cross between C++ and JavaScript as UTF-8 bytes with their length, so that a text may
+// hold any character, NUL included.
+
+// clang-format off
+EM_JS(void, sudoku_dom_init, (), {
+  const decoder = new TextDecoder();
+  // Written without backslashes, which do not survive the way here.
+  const line_break = new RegExp("[" + String.fromCharCode(10, 13) + "]");
+  Module.dom = {
+    container: document.getElementById("Muligheter"),
+    elements: [],
+    text(bytes, length) {
+      if (length < 16) {  // the usual digit or caption: quicker by hand than by the decoder
+        let text = "";
+        for (let i = 0; i < length; ++i) {
+          const byte = HEAPU8[bytes + i];
+          if (byte >= 0x80) return decoder.decode(HEAPU8.subarray(bytes, bytes + length));
+          text += String.fromCharCode(byte);
+        }
+        return text;
+      }
+      return decoder.decode(HEAPU8.subarray(bytes, bytes + length));
+    },
+    // What a single-line box keeps of a text: what precedes the first line break.
+    firstLine(text) {
+      const end = text.search(line_break);
+      return end < 0 ? text : text.slice(0, end);
+    },
+    // Runs `use(bytes, length)` on `text` as UTF-8 in the module's memory.
+    withBytes(text, use) {
+      const length = lengthBytesUTF8(text);
+      const bytes = _malloc(length + 1);
+      stringToUTF8(text, bytes, length + 1);
+      try {
+        use(bytes, length);
+      } finally {
+        _free(bytes);
+      }
+    },
+  };
+  const dialog = document.getElementById("Melding");
+  // Escape closes a modal dialog by itself; Enter closes it wherever the focus is inside.
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      dialog.close();
+    }
+  });
+});
+
+EM_JS(int, sudoku_dom_add, (const char* tag, const char* id, int id_length, const char* kind,
+                            int left, int top, int width, int height), {
+  const dom = Module.dom;
+  const element = document.createElement(UTF8ToString(tag));
+  element.id = dom.text(id, id_length);
+  element.className = UTF8ToString(kind);
+  const style = element.style;
+  style.left = left + "px";
+  style.top = top + "px";
+  style.width = width + "px";
+  style.height = height + "px";
+  dom.container.appendChild(element);
+  return dom.elements.push(element) - 1;
+});
+
+EM_JS(void, sudoku_dom_set_text_content, (int element, const char* text, int length), {
+  Module.dom.elements[element].textContent = Module.dom.text(text, length);
+});
+
+EM_JS(void, sudoku_dom_set_attribute, (int element, const char* name, const char* value,
+                                       int length), {
+  Module.dom.elements[element].setAttribute(UTF8ToString(name), Module.dom.text(value, length));
+});
+
+EM_JS(void, sudoku_dom_set_style, (int element, const char* property, const char* value,
+                                   int length), {
+  Module.dom.elements[element].style.setProperty(UTF8ToString(property),
+                                                 Module.dom.text(value, length));
+});
+
+EM_JS(void, sudoku_dom_set_colour_style, (int element, const char* property, int red, int green,
+                                          int blue), {
+  Module.dom.elements[element].style.setProperty(UTF8ToString(property),
+                                                 "rgb(" + red + "," + green + "," + blue + ")");
+});
+
+EM_JS(int, sudoku_dom_set_value, (int element, const char* text, int length), {
+  const input = Module.dom.elements[element];
+  const given = Module.dom.text(text, length);
+  input.value = Module.dom.firstLine(given);
+  return input.value === given ? 1 : 0;
+});
+
+// Returns the value as UTF-8 in memory the caller frees, its length through `length`.
+EM_JS(char*, sudoku_dom_value, (int element, int* length), {
+  const value = Module.dom.elements[element].value;
+  const size = lengthBytesUTF8(value);
+  const bytes = _malloc(size + 1);
+  stringToUTF8(value, bytes, size + 1);
+  HEAP32[length >> 2] = size;
+  return bytes;
+});
+
+EM_JS(void, sudoku_dom_add_kind_rule, (const char* kind, const char* declarations, int length), {
+  const sheet = document.styleSheets[0];
+  sheet.insertRule("#Muligheter > ." + UTF8ToString(kind) + " { " +
+                       Module.dom.text(declarations, length) + " }",
+                   sheet.cssRules.length);
+});
+
+EM_JS(void, sudoku_dom_listen_for_input, (int element, int cell), {
+  const dom = Module.dom;
+  const input = dom.elements[element];
+  // A browser would put spaces for the line breaks; the text is cut at the first instead, as
+  // the user's edit, so that it can be undone.
+  input.addEventListener("beforeinput", (event) => {
+    if (event.data === null) return;
+    const kept = dom.firstLine(event.data);
+    if (kept === event.data) return;
+    event.preventDefault();
+    document.execCommand("insertText", false, kept);
+  });
+  input.addEventListener("input", () => {
+    dom.withBytes(input.value, (bytes, length) => _sudoku_cell_input(cell, bytes, length));
+  });
+});
+
+EM_JS(void, sudoku_dom_listen_for_click, (int element, int which), {
+  Module.dom.elements[element].addEventListener("click", () => _sudoku_button_click(which));
+});
+
+EM_JS(void, sudoku_dom_wrap_tab_order, (int first, int last), {
+  const dom = Module.dom;
+  const first_element = dom.elements[first], last_element = dom.elements[last];
+  dom.container.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+    const from = event.shiftKey ? first_element : last_element;
+    if (event.target !== from) return;
+    event.preventDefault();
+    (event.shiftKey ? last_element : first_element).focus();
+  });
+});
+
+EM_JS(void, sudoku_dom_focus, (int element), { Module.dom.elements[element].focus(); });
+
+EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const char* text,
+                                     int text_length), {
+  const dialog = document.getElementById("Melding");
+  document.getElementById("Melding_tittel").textContent = Module.dom.text(title, title_length);
+  document.getElementById("Melding_tekst").textContent = Module.dom.text(text, text_length);
+  if (!dialog.open) dialog.showModal();
+});
+// clang-format on
+
+namespace sudoku::web {
+
+namespace {
+
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+void StartPage() { sudoku_dom_init(); }
+
+Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at) {
+  using layout::Px;
+  return sudoku_dom_add(tag, id.data(), Length(id), kind, Px(at.left), Px(at.top), Px(at.width),
+                        Px(at.height));
+}
+
+void SetTextContent(Element element, std::string_view text) {
+  sudoku_dom_set_text_content(element, text.data(), Length(text));
+}
+
+void SetAttribute(Element element, const char* name, std::string_view value) {
+  sudoku_dom_set_attribute(element, name, value.data(), Length(value));
+}
+
+void SetStyle(Element element, const char* property, std::string_view value) {
+  sudoku_dom_set_style(element, property, value.data(), Length(value));
+}
+
+void SetColourStyle(Element element, const char* property, Colour colour) {
+  sudoku_dom_set_colour_style(element, property, colour.Red(), colour.Green(), colour.Blue());
+}
+
+bool SetValue(Element element, std::string_view text) {
+  return sudoku_dom_set_value(element, text.data(), Length(text)) != 0;
+}
+
+std::string Value(Element element) {
+  int length = 0;
+  char* bytes = sudoku_dom_value(element, &length);
+  std::string value(bytes, static_cast<std::size_t>(length));
+  std::free(bytes);
+  return value;
+}
+
+void AddKindRule(const char* kind, std::string_view declarations) {
+  sudoku_dom_add_kind_rule(kind, declarations.data(), Length(declarations));
+}
+
+void ListenForInput(Element input, int cell) { sudoku_dom_listen_for_input(input, cell); }
+void ListenForClick(Element button, int which) { sudoku_dom_listen_for_click(button, which); }
+void WrapTabOrder(Element first, Element last) { sudoku_dom_wrap_tab_order(first, last); }
+void Focus(Element element) { sudoku_dom_focus(element); }
+
+void ShowDialog(std::string_view title, std::string_view text) {
+  sudoku_dom_show_dialog(title.data(), Length(title), text.data(), Length(text));
+}
+
+}  // namespace sudoku::web

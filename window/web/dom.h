@@ -1,0 +1,48 @@
+// The few things the web front-end does to the page's DOM, each one call into the browser.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "window/colour.h"
+#include "window/layout.h"
+
+namespace sudoku::web {
+
+// An element the page made, by its place in the page's list of elements.
+using Element = int;
+
+// Finds the window's container and the message dialog in the page; call once, first.
+void StartPage();
+
+// Creates <tag id=id class=kind> in the window's container, placed at `at` (twips) in CSS
+// pixels. Elements are appended: creation order is document order, and so the tab order.
+Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at);
+
+void SetTextContent(Element element, std::string_view text);
+void SetAttribute(Element element, const char* name, std::string_view value);
+void SetStyle(Element element, const char* property, std::string_view value);
+void SetColourStyle(Element element, const char* property, Colour colour);
+
+// A text input's value. A cell holds one line: of a text with line breaks only what precedes
+// the first one. Returns whether the input holds `text` as given.
+bool SetValue(Element element, std::string_view text);
+std::string Value(Element element);
+
+// A CSS rule for every element of one kind, e.g. its font.
+void AddKindRule(const char* kind, std::string_view declarations);
+
+// Events reach the page through these, implemented by the page.
+// Calls CellInput(cell, value) on every input event. Typed, pasted or dropped text keeps only
+// what precedes its first line break.
+void ListenForInput(Element input, int cell);
+void ListenForClick(Element button, int which);  // calls ButtonClick(which)
+
+// Tab from `last` goes to `first` and Shift+Tab from `first` to `last`, as in a window.
+void WrapTabOrder(Element first, Element last);
+void Focus(Element element);
+
+// The page's modal message <dialog>; returns at once, the dialog stays open until closed.
+void ShowDialog(std::string_view title, std::string_view text);
+
+}  // namespace sudoku::web

@@ -1,0 +1,30 @@
+// Starts the web page's window, and lets the page's events reach it.
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "window/web/muligheter_page.h"
+
+namespace {
+
+sudoku::web::MuligheterPage* page = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sudoku_cell_input(int cell, const char* text, int length) {
+  page->CellInput(cell, std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+EMSCRIPTEN_KEEPALIVE void sudoku_button_click(int which) {
+  page->ButtonClick(static_cast<sudoku::web::Button>(which));
+}
+
+}  // extern "C"
+
+int main() {
+  // Lives as long as the page: the runtime stays up after main returns, and events arrive.
+  static sudoku::web::MuligheterPage the_page;
+  page = &the_page;
+}

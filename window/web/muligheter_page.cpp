@@ -1,0 +1,180 @@
+// Builds the window's controls as DOM elements from the layout tables and implements the
+// controls for the shared behaviour.
+#include "window/web/muligheter_page.h"
+
+#include <string>
+
+#include "window/accessible_names.h"
+#include "window/font_faces.h"
+#include "window/layout.h"
+
+namespace sudoku::web {
+
+namespace {
+
+// A CSS font: the named face, its stand-ins, then the generic family.
+std::string FontDeclaration(const layout::Font& font) {
+  std::string families = '"' + std::string(font.face) + '"';
+  const layout::FaceStandIns* row = layout::StandInsFor(font.face);
+  if (row) {
+    for (std::string_view rest = row->stand_ins; !rest.empty();) {
+      const std::size_t comma = rest.find(',');
+      families += ", \"" + std::string(rest.substr(0, comma)) + '"';
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+  }
+  families += row && row->serif ? ", serif" : ", sans-serif";
+  return "font: " + std::to_string(font.pixels) + "px " + families + ";";
+}
+
+std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }
+
+}  // namespace
+
+MuligheterPage::MuligheterPage() : behaviour_(*this) {
+  StartPage();
+  // Creation order is the window's tab order: cells 0-35, "Puss ut", the legend's captions, the
+  // title, "Fyll inn sikre", the candidate labels; then what has no place in it. Cells and
+  // buttons stand in front of the rest by their style, whatever the order.
+  BuildCells();
+  BuildButtonsAndCaptions();
+  BuildCandidateLabels();
+  BuildSurface();
+  WrapTabOrder(text1_.front(), fyll_inn_knappen_);
+
+  behaviour_.Form_Load();
+  Focus(text1_[0]);
+}
+
+void MuligheterPage::BuildCells() {
+  AddKindRule("Text1", FontDeclaration(layout::kCellFont));
+  for (int i = 0; i < kCellCount; ++i) {
+    const Element cell = AddElement("input", Indexed("Text1", i),
+                                    layout::IsShaded(i) ? "TextBox Text1 Shaded" : "TextBox Text1",
+                                    layout::CellRect(i));
+    SetAttribute(cell, "type", "text");
+    SetAttribute(cell, "aria-label", CellAccessibleName(i));
+    for (const char* off : {"autocomplete", "autocapitalize", "autocorrect"})
+      SetAttribute(cell, off, "off");
+    SetAttribute(cell, "spellcheck", "false");
+    SetValue(cell, layout::kCellDesignText);
+    ListenForInput(cell, i);
+    text1_[i] = cell;
+  }
+}
+
+void MuligheterPage::BuildButtonsAndCaptions() {
+  AddKindRule("CommandButton", FontDeclaration(layout::kButtonFont));
+  auto make_button = [](const layout::Button& row, Button which) {
+    const Element button = AddElement("button", row.name, "CommandButton", row.at);
+    SetAttribute(button, "type", "button");
+    SetTextContent(button, row.caption);
+    ListenForClick(button, static_cast<int>(which));
+    return button;
+  };
+  puss_ut_knappen_ = make_button(layout::kPussUtKnappen, Button::kPussUt);
+
+  AddKindRule("Label1", FontDeclaration(layout::kLegendFont));
+  for (int k = 0; k < static_cast<int>(layout::kLegend.size()); ++k) {
+    const Element caption = AddElement("div", Indexed("Label1", k), "Label Transparent Label1",
+                                       layout::LegendCaptionRect(k));
+    SetTextContent(caption, layout::kLegend[k].caption);
+  }
+
+  AddKindRule("Label2", FontDeclaration(layout::kTitleFont));
+  const Element title = AddElement("div", "Label2", "Label Transparent Label2", layout::kLabel2);
+  SetTextContent(title, layout::kTitle);
+
+  fyll_inn_knappen_ = make_button(layout::kFyllInnKnappen, Button::kFyllInn);
+}
+
+void MuligheterPage::BuildCandidateLabels() {
+  AddKindRule("Mulighter", FontDeclaration(layout::kDialogFont));
+  for (int i = 0; i < kCellCount; ++i) {
+    const Element label =
+        AddElement("div", Indexed("Mulighter", i), "Label Mulighter", layout::LabelRect(i));
+    // A screen reader reads the caption as the label's name, and where it stands, told by
+    // the behaviour, as its description.
+    SetAttribute(label, "role", "note");
+    SetTextContent(label, layout::kLabelDesignCaption);
+    SetAttribute(label, "aria-label", layout::kLabelDesignCaption);
+    mulighter_[i] = label;
+  }
+}
+
+void MuligheterPage::BuildSurface() {
+  const Element shape1 = AddElement("div", "Shape1", "Shape", layout::kShape1);
+  const int grey = layout::kShape1Grey;
+  SetColourStyle(shape1, "background-color", Colour::Rgb(grey, grey, grey));
+
+  for (const layout::NamedLine& line : layout::kLines)
+    AddElement("div", line.name, "Line", layout::LineRect(line.at));
+
+  for (int k = 0; k < kLegendSwatches; ++k) {
+    fargekode_[k] = AddElement("div", Indexed("Fargekode", k), "Shape", layout::SwatchRect(k));
+    SetColourStyle(fargekode_[k], "background-color", kBlack);
+  }
+
+  // Decoration only: nothing for a screen reader to read.
+  const Element picture = AddElement("img", "Image1", "Image", layout::kImage1);
+  SetAttribute(picture, "alt", "");
+  SetAttribute(picture, "src", "picture.png");
+}
+
+void MuligheterPage::CellInput(int cell, std::string_view text) {
+  behaviour_.Text1_Change(cell, text);
+}
+
+void MuligheterPage::ButtonClick(Button which) {
+  if (which == Button::kFyllInn) behaviour_.Fyll_inn_knappen_Click();
+  if (which == Button::kPussUt) behaviour_.Puss_ut_knappen_Click();
+}
+
+void MuligheterPage::SetCellText(int cell, std::string_view text) {
+  // Writing a value raises no input event in a browser: the change is reported here, before
+  // the write returns, with what the input holds.
+  const Element input = text1_.at(cell);
+  if (SetValue(input, text))
+    behaviour_.Text1_Change(cell, text);
+  else
+    behaviour_.Text1_Change(cell, Value(input));
+}
+
+void MuligheterPage::SetCellColour(int cell, Colour colour) {
+  SetColourStyle(text1_.at(cell), "color", colour);
+}
+
+void MuligheterPage::SetCaption(int label, std::string_view caption) {
+  SetTextContent(mulighter_.at(label), caption);
+  SetAttribute(mulighter_[label], "aria-label", caption);
+}
+
+void MuligheterPage::SetBold(int label, bool bold) {
+  SetStyle(mulighter_.at(label), "font-weight", bold ? "bold" : "normal");
+}
+
+void MuligheterPage::SetLabelColour(int label, Colour colour) {
+  SetColourStyle(mulighter_.at(label), "color", colour);
+}
+
+void MuligheterPage::CentreLabel(int label) {
+  SetStyle(mulighter_.at(label), "text-align", "center");
+}
+
+void MuligheterPage::SetSwatchColour(int swatch, Colour colour) {
+  SetColourStyle(fargekode_.at(swatch), "background-color", colour);
+}
+
+void MuligheterPage::SetCellDescription(int cell, std::string_view words) {
+  SetAttribute(text1_.at(cell), "aria-description", words);
+}
+
+void MuligheterPage::SetLabelDescription(int label, std::string_view words) {
+  SetAttribute(mulighter_.at(label), "aria-description", words);
+}
+
+void MuligheterPage::ShowMessage(std::string_view title, std::string_view text) {
+  ShowDialog(title, text);
+}
+
+}  // namespace sudoku::web

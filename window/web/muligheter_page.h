@@ -1,0 +1,56 @@
+// The window Muligheter as a web page: builds its controls in the DOM from the layout tables and
+// forwards the page's events to the shared behaviour.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "logic/board.h"
+#include "window/controls.h"
+#include "window/muligheter.h"
+#include "window/step_colours.h"
+#include "window/web/dom.h"
+
+namespace sudoku::web {
+
+enum class Button { kFyllInn, kPussUt };
+
+// Keeps no copy of the board: the elements show what the behaviour tells them.
+class MuligheterPage final : private Controls {
+ public:
+  MuligheterPage();  // builds the page and runs the load handler
+  MuligheterPage(const MuligheterPage&) = delete;
+  MuligheterPage& operator=(const MuligheterPage&) = delete;
+
+  // The page's events: a user's edit of a cell (the text it now holds), a button's click.
+  void CellInput(int cell, std::string_view text);
+  void ButtonClick(Button which);
+
+ private:
+  void BuildCells();
+  void BuildButtonsAndCaptions();
+  void BuildCandidateLabels();
+  void BuildSurface();
+
+  // Controls
+  void SetCellText(int cell, std::string_view text) override;
+  void SetCellColour(int cell, Colour colour) override;
+  void SetCaption(int label, std::string_view caption) override;
+  void SetBold(int label, bool bold) override;
+  void SetLabelColour(int label, Colour colour) override;
+  void CentreLabel(int label) override;
+  void SetSwatchColour(int swatch, Colour colour) override;
+  void SetCellDescription(int cell, std::string_view words) override;
+  void SetLabelDescription(int label, std::string_view words) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+
+  std::array<Element, kCellCount> text1_{};
+  std::array<Element, kCellCount> mulighter_{};
+  std::array<Element, kLegendSwatches> fargekode_{};
+  Element fyll_inn_knappen_ = 0;
+  Element puss_ut_knappen_ = 0;
+
+  Muligheter behaviour_;
+};
+
+}  // namespace sudoku::web
