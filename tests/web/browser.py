@@ -1,0 +1,90 @@
+"""Serves the web page on the loopback and opens it in headless Chromium through WebDriver."""
+
+import contextlib
+import functools
+import http.server
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+# Headless, and quiet: no sandbox (tests may run as root), no GPU, and no traffic of its own.
+CHROMIUM_ARGUMENTS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-extensions",
+    "--disable-default-apps",
+    "--window-size=1024,768",
+    "--force-device-scale-factor=1",
+]
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extra_headers = {}
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        # A fresh copy of every file on every load: the tests load the page many times.
+        self.send_header("Cache-Control", "no-store")
+        for name, value in self.extra_headers.items():
+            self.send_header(name, value)
+        super().end_headers()
+
+
+@contextlib.contextmanager
+def served(folder, port=0, headers=None):
+    """Serves `folder` on 127.0.0.1; yields the page's address."""
+    handler = type("Handler", (_QuietHandler,), {"extra_headers": dict(headers or {})})
+    handler.extensions_map = dict(handler.extensions_map, **{".wasm": "application/wasm"})
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", port), functools.partial(handler, directory=str(folder)))
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield "http://127.0.0.1:%d/" % server.server_port
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+@contextlib.contextmanager
+def chromium():
+    """A headless Chromium with a profile of its own, removed afterwards."""
+    profile = tempfile.mkdtemp(prefix="sudokuhjelp-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in CHROMIUM_ARGUMENTS + ["--user-data-dir=" + profile]:
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        yield driver
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def open_page(driver, address):
+    """Loads the page afresh and waits until the window has loaded."""
+    driver.get(address)
+    # The window's load empties the cells, which hold "D" as laid out; the last one is the sign.
+    driver.set_script_timeout(10)
+    driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        (function wait() {
+          const cell = document.getElementById('Text1_35');
+          if (cell && cell.value === '') done();
+          else setTimeout(wait, 5);
+        })();""")

@@ -1,0 +1,177 @@
+"""The window in the browser as a user meets it: typing into cells, clicking, reading it back."""
+
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+CELLS = 36
+MESSAGE_TITLE = "Sudoku"
+MESSAGE_TEXT = "Ingen sikre fins (eller ferdig)."
+
+# Everything the checks read, in one round trip: what each label and cell shows, and how.
+_READ_BOARD = """
+const look = (element) => {
+  const style = getComputedStyle(element);
+  return {colour: style.color, weight: style.fontWeight, colour_set: element.style.color !== '',
+          elements_inside: element.children.length};
+};
+const labels = [], cells = [];
+for (let i = 0; i < 36; ++i) {
+  const label = document.getElementById('Mulighter_' + i);
+  labels.push(Object.assign(look(label), {caption: label.textContent}));
+  const cell = document.getElementById('Text1_' + i);
+  cells.push(Object.assign(look(cell), {text: cell.value}));
+}
+const dialog = document.getElementById('Melding');
+return {labels: labels, cells: cells, dialog_open: dialog.open,
+        focus: document.activeElement ? document.activeElement.id : null};
+"""
+
+
+def rgb(colour):
+    """The computed-style form of an (r, g, b) colour."""
+    return "rgb(%d, %d, %d)" % tuple(colour)
+
+
+class Page:
+    def __init__(self, driver, address):
+        self.driver = driver
+        self.address = address
+
+    def load(self):
+        browser.open_page(self.driver, self.address)
+
+    def element(self, element_id):
+        return self.driver.find_element("id", element_id)
+
+    def cell(self, i):
+        return self.element("Text1_%d" % i)
+
+    # What a user does.
+
+    def type(self, i, text):
+        """Types `text` at the end of cell i, key by key."""
+        self.cell(i).send_keys(Keys.END + text)
+
+    def erase(self, i):
+        """Deletes the whole text of cell i with Backspace, key by key."""
+        cell = self.cell(i)
+        cell.send_keys(Keys.END)
+        while cell.get_property("value"):
+            cell.send_keys(Keys.BACKSPACE)
+
+    def allow_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.address.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def copy(self, text):
+        """What another program put on the clipboard; needs allow_clipboard() first."""
+        result = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.clipboard.writeText(arguments[0]).then(() => done(''), (e) => done(String(e)));""",
+            text)
+        if result:
+            raise RuntimeError("could not fill the clipboard: " + result)
+
+    def paste(self, i, text):
+        """Pastes `text` over the whole of cell i with Ctrl+V."""
+        self.copy(text)
+        self.cell(i).click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("av").key_up(Keys.CONTROL).perform()
+
+    def insert(self, i, text):
+        """Puts `text` into cell i at its end as an input method does: in one go."""
+        self.cell(i).send_keys(Keys.END)
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def click(self, element_id):
+        self.element(element_id).click()
+
+    def click_at(self, element_id):
+        """A click where the element is on screen, whatever lies in front of it."""
+        ActionChains(self.driver).move_to_element(self.element(element_id)).click().perform()
+
+    def press(self, *keys):
+        """Keys sent to whatever has the focus."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def press_shifted(self, key):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key).key_up(Keys.SHIFT).perform()
+
+    # What the user sees.
+
+    def board(self):
+        return self.driver.execute_script(_READ_BOARD)
+
+    def message(self):
+        """The message dialog's state: open, title, text."""
+        return self.driver.execute_script("""
+            const dialog = document.getElementById('Melding');
+            return {open: dialog.open,
+                    title: document.getElementById('Melding_tittel').textContent,
+                    text: document.getElementById('Melding_tekst').textContent,
+                    focus: document.activeElement ? document.activeElement.id : null};""")
+
+    def close_message(self):
+        self.click("Melding_OK")
+
+    def focus(self):
+        return self.driver.execute_script(
+            "return document.activeElement ? document.activeElement.id : null")
+
+    def accessibility(self, element_id):
+        """Role, name and description as Chromium gives them to a screen reader."""
+        found = self.driver.execute_cdp_cmd(
+            "Runtime.evaluate", {"expression": "document.getElementById(%r)" % element_id})
+        object_id = found["result"]["objectId"]
+        try:
+            nodes = self.driver.execute_cdp_cmd(
+                "Accessibility.getPartialAXTree", {"objectId": object_id, "fetchRelatives": False})
+        finally:
+            self.driver.execute_cdp_cmd("Runtime.releaseObject", {"objectId": object_id})
+        node = nodes["nodes"][0]
+
+        def value(key):
+            return node.get(key, {}).get("value", "")
+
+        return {"role": value("role"), "name": value("name"), "description": value("description")}
+
+
+    def fonts_drawn(self, element_id):
+        """The font families Chromium drew the element's text with (inside an input too)."""
+        root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1, "pierce": True})["root"]
+
+        def find(node):
+            attributes = node.get("attributes", [])
+            if "id" in attributes[::2] and attributes[attributes.index("id") + 1] == element_id:
+                return node
+            for child in node.get("children", []) + node.get("shadowRoots", []):
+                found = find(child)
+                if found:
+                    return found
+            return None
+
+        def text_holder(node):  # the element whose own child is the text
+            for child in node.get("children", []) + node.get("shadowRoots", []):
+                if child.get("nodeType") == 3 and child.get("nodeValue"):
+                    return node
+                found = text_holder(child)
+                if found:
+                    return found
+            return None
+
+        self.driver.execute_cdp_cmd("CSS.enable", {})
+        holder = text_holder(find(root))
+        used = self.driver.execute_cdp_cmd("CSS.getPlatformFontsForNode",
+                                           {"nodeId": holder["nodeId"]})
+        return [font["familyName"] for font in used["fonts"]]
+
+
+def is_bold(weight):
+    return int(weight) >= 700
+
+
+__all__ = ["Page", "rgb", "is_bold", "WebDriverException", "Keys", "CELLS"]

@@ -1,0 +1,429 @@
+"""The web page in headless Chromium, driven through WebDriver as a user drives it.
+
+Usage: test_web_window.py SITE_FOLDER SCENARIOS_COMMAND...
+SCENARIOS_COMMAND prints the shared scenario table as JSON.
+"""
+
+import contextlib
+import json
+import subprocess
+import sys
+import unittest
+
+import browser
+from page import CELLS, MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, is_bold, rgb
+
+SITE = None
+SCENARIOS = []
+_session = None  # the browser and the server, shared; every test loads the page afresh
+
+
+def setUpModule():
+    global _session
+    stack = contextlib.ExitStack()
+    address = stack.enter_context(browser.served(SITE))
+    driver = stack.enter_context(browser.chromium())
+    _session = (stack, driver, address)
+
+
+def tearDownModule():
+    _session[0].close()
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.page = Page(_session[1], _session[2])
+        self.page.load()
+
+
+def numbered(stem, count):
+    return ["%s_%d" % (stem, i) for i in range(count)]
+
+
+# Pixel positions, written out as the window's description gives them.
+def cell_rects():
+    return [(46 + 26 * c, 60 + 26 * r, 25, 25) for r in range(6) for c in range(6)]
+
+
+def label_rects():
+    left = [48, 94, 138, 182, 226, 272]
+    top = [292, 327, 362, 396, 431, 466]
+    return [(left[c], top[r] + (1 if r == 3 and c >= 3 else 0), 41, 19)
+            for r in range(6) for c in range(6)]
+
+
+GEOMETRY = [
+    ("cells", numbered("Text1", 36), cell_rects()),
+    ("dark square", ["Shape1"], [(44, 58, 159, 159)]),
+    ("candidate labels, row 3's right half one lower", numbered("Mulighter", 36), label_rects()),
+    ("swatches", numbered("Fargekode", 6),
+     [(336, 61 + 27 * k, 33, 17) for k in range(6)]),
+    ("legend captions, the fourth one further down", numbered("Label1", 6),
+     [(244, 58, 93, 21), (244, 85, 93, 21), (244, 112, 93, 21),
+      (244, 140, 93, 21), (244, 167, 93, 21), (244, 194, 93, 21)]),
+    ("buttons, Puss ut two pixels shorter", ["Fyll_inn_knappen", "Puss_ut_knappen"],
+     [(44, 236, 127, 29), (190, 236, 127, 27)]),
+    ("title and picture", ["Label2", "Image1"], [(46, 16, 351, 33), (382, 20, 369, 483)]),
+    # A line covers both its end points: Line1 reaches two pixels past the panel's right edge.
+    ("ruling lines",
+     ["Line6", "Line2", "Line5", "Line7", "Line1", "Line4", "Line3",
+      "Line8", "Line9", "Line10", "Line11", "Line12", "Line13", "Line14"],
+     [(44, 278, 273, 1), (44, 313, 273, 1), (44, 347, 273, 1), (44, 382, 273, 1),
+      (44, 417, 275, 1), (44, 451, 273, 1), (44, 486, 273, 1),
+      (44, 278, 1, 209), (92, 278, 1, 209), (136, 278, 1, 209), (180, 278, 1, 209),
+      (224, 278, 1, 209), (270, 278, 1, 209), (316, 278, 1, 209)]),
+]
+
+
+class Layout(PageTest):
+    def test_every_control_stands_where_the_layout_puts_it(self):
+        for group, ids, expected in GEOMETRY:
+            with self.subTest(group):
+                found = self.page.driver.execute_script("""
+                    const origin = document.getElementById('Muligheter').getBoundingClientRect();
+                    return arguments[0].map((id) => {
+                      const element = document.getElementById(id);
+                      if (!element) return null;
+                      const r = element.getBoundingClientRect();
+                      return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+                    });""", ids)
+                self.assertEqual([tuple(r) if r else None for r in found], expected)
+
+    def test_the_window_starts_at_the_page_corner(self):
+        origin = self.page.driver.execute_script(
+            "const r = document.getElementById('Muligheter').getBoundingClientRect();"
+            "return [r.left, r.top];")
+        self.assertEqual(origin, [0, 0])
+
+    def test_fonts_are_the_named_faces_or_their_twins(self):
+        arial = {"Arial", "Liberation Sans", "Arimo"}
+        ms_sans_serif = {"MS Sans Serif", "Microsoft Sans Serif"} | arial
+        rows = [
+            ("cell", "Text1_17", arial, "21px"),
+            ("title", "Label2", arial, "25px"),
+            ("legend caption", "Label1_4", {"Times New Roman", "Liberation Serif", "Tinos"},
+             "17px"),
+            ("button", "Puss_ut_knappen", ms_sans_serif, "16px"),
+            ("candidate label", "Mulighter_0", ms_sans_serif, "11px"),
+        ]
+        self.page.type(17, "4")  # an empty cell draws no text, so uses no font
+        for name, element_id, faces, size in rows:
+            with self.subTest(name):
+                families = set(self.page.fonts_drawn(element_id))
+                self.assertTrue(families and families <= faces, families)
+                style = self.page.driver.execute_script(
+                    "const s = getComputedStyle(document.getElementById(arguments[0]));"
+                    "return [s.fontSize, s.fontWeight, s.fontStyle];", element_id)
+                self.assertEqual(style, [size, "400", "normal"])
+
+    def test_colours_and_borders_are_the_system_colours(self):
+        driver = self.page.driver
+        system = driver.execute_script("""
+            const probe = document.createElement('div');
+            document.body.appendChild(probe);
+            const colour = (value) => { probe.style.color = value; return getComputedStyle(probe).color; };
+            const out = {face: colour('ButtonFace'), text: colour('ButtonText'),
+                         window: colour('Canvas'), window_text: colour('CanvasText')};
+            probe.remove();
+            return out;""")
+        styles = driver.execute_script("""
+            const out = {};
+            for (const id of arguments[0]) {
+              const s = getComputedStyle(document.getElementById(id));
+              out[id] = {background: s.backgroundColor, colour: s.color,
+                         border: s.borderTopWidth + ' ' + s.borderTopStyle + ' ' + s.borderTopColor};
+            }
+            out.page = getComputedStyle(document.getElementById('Muligheter')).backgroundColor;
+            return out;""", ["Text1_0", "Text1_3", "Text1_12", "Text1_21", "Text1_35",
+                             "Mulighter_0", "Label1_0", "Label2", "Shape1", "Fargekode_5",
+                             "Line1", "Line14"])
+        self.assertEqual(styles["page"], system["face"])
+        for unshaded in ("Text1_0", "Text1_21"):
+            self.assertEqual(styles[unshaded]["background"], system["window"])
+            self.assertEqual(styles[unshaded]["colour"], system["window_text"])
+            self.assertEqual(styles[unshaded]["border"].split()[0], "0px")
+        for shaded in ("Text1_3", "Text1_12", "Text1_35"):  # boxes 2, 3 and 6
+            self.assertNotIn(styles[shaded]["background"],
+                             (system["window"], system["face"], system["text"]))
+            self.assertEqual(styles[shaded]["background"], styles["Text1_3"]["background"])
+        self.assertEqual(styles["Mulighter_0"]["background"], system["face"])
+        self.assertEqual(styles["Mulighter_0"]["colour"], system["text"])
+        for transparent in ("Label1_0", "Label2"):
+            self.assertEqual(styles[transparent]["background"], "rgba(0, 0, 0, 0)")
+            self.assertEqual(styles[transparent]["colour"], system["text"])
+        self.assertEqual(styles["Shape1"]["background"], "rgb(64, 64, 64)")
+        self.assertEqual(styles["Fargekode_5"]["background"], "rgb(170, 0, 170)")
+        for outlined in ("Shape1", "Fargekode_5"):
+            self.assertEqual(styles[outlined]["border"], "1px solid " + system["window_text"])
+        for line in ("Line1", "Line14"):
+            self.assertEqual(styles[line]["background"], system["window_text"])
+
+    def test_the_legend_shows_the_step_colours(self):
+        colours = self.page.driver.execute_script(
+            "return [0, 1, 2, 3, 4, 5].map((k) => "
+            "getComputedStyle(document.getElementById('Fargekode_' + k)).backgroundColor);")
+        self.assertEqual(colours, [rgb(c) for c in [(0, 255, 0), (0, 0, 255), (255, 0, 0),
+                                                     (170, 170, 0), (0, 170, 170), (170, 0, 170)]])
+
+    def test_what_is_painted(self):
+        """The picture's white lets the window show through; the dark square shows between
+        cells; a shaded cell is painted darker than a plain one."""
+        self.page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            document.getElementById('Image1').decode().then(() => requestAnimationFrame(done));""")
+        shot = self.page.driver.execute_cdp_cmd(
+            "Page.captureScreenshot", {"format": "png", "clip": {
+                "x": 0, "y": 0, "width": 760, "height": 510, "scale": 1}})["data"]
+        colour_at = self.page.driver.execute_async_script("""
+            const [data, points, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = image.width;
+              canvas.height = image.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              done(points.map(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3))));
+            };
+            image.src = 'data:image/png;base64,' + data;""",
+            # The picture's top-left corner is white paper; then the gap between cells 0 and 1,
+            # cells 0 and 2, and cell 3.
+            shot, [[384, 22], [10, 10], [71, 70], [50, 70], [110, 70], [136, 70]])
+        picture_corner, background, gap, plain, plain_too, shaded = colour_at
+        self.assertEqual(picture_corner, background)
+        self.assertEqual(gap, [64, 64, 64])
+        self.assertEqual(plain, plain_too)
+        self.assertLess(sum(shaded), sum(plain))
+
+
+class Window(PageTest):
+    def test_title_icon_and_first_focus(self):
+        driver = self.page.driver
+        self.assertEqual(driver.title, "Sudoku")
+        self.assertEqual(self.page.focus(), "Text1_0")
+        icon = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const link = document.querySelector('link[rel=icon]');
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = canvas.height = 32;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const at = (x, y) => context.getImageData(x, y, 1, 1).data[0];
+              done([image.width, image.height, at(8, 5), at(4, 8), at(12, 31)]);
+            };
+            image.onerror = () => done(null);
+            image.src = link.href;""")
+        # 32 x 32; a vertical line, the short second row under y = 7, and the open bottom edge.
+        self.assertEqual(icon, [32, 32, 0, 0, 255])
+
+    def test_tab_goes_through_cells_then_buttons_and_round(self):
+        order = numbered("Text1", 36) + ["Puss_ut_knappen", "Fyll_inn_knappen", "Text1_0"]
+        seen = ["Text1_0"]
+        for _ in order[1:]:
+            self.page.press(Keys.TAB)
+            seen.append(self.page.focus())
+        self.assertEqual(seen, order)
+        back = []
+        for _ in range(3):
+            self.page.press_shifted(Keys.TAB)
+            back.append(self.page.focus())
+        self.assertEqual(back, ["Fyll_inn_knappen", "Puss_ut_knappen", "Text1_35"])
+
+    def test_everything_comes_from_this_site(self):
+        entries = self.page.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name);")
+        origin = self.page.address
+        self.assertTrue(all(name.startswith(origin) for name in entries), entries)
+        names = sorted({name[len(origin):] for name in entries})
+        self.assertEqual(names, ["picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"])
+
+
+class Scenarios(PageTest):
+    """The scenario table every front-end shares, typed with real keys and clicked."""
+
+    def run_action(self, action):
+        what = action["do"]
+        if what == "type":
+            self.page.type(action["cell"], action["text"])
+        elif what == "erase":
+            self.page.erase(action["cell"])
+        elif what == "clear":
+            self.page.click("Puss_ut_knappen")
+        else:
+            self.page.click("Fyll_inn_knappen")
+            message = self.page.message()
+            if what == "fill":
+                self.assertFalse(message["open"], "a step that filled cells showed the message")
+                return
+            self.assertTrue(message["open"], "a step that found nothing showed no message")
+            self.assertEqual((message["title"], message["text"]), (MESSAGE_TITLE, MESSAGE_TEXT))
+            self.page.close_message()
+            self.assertFalse(self.page.message()["open"])
+
+    def test_scenarios(self):
+        self.assertTrue(SCENARIOS)
+        for scenario in SCENARIOS:
+            with self.subTest(scenario["name"]):
+                self.page.load()
+                for action in scenario["actions"]:
+                    self.run_action(action)
+                board = self.page.board()
+                for want in scenario["labels"]:
+                    label = board["labels"][want["label"]]
+                    where = "label %d" % want["label"]
+                    self.assertEqual(label["caption"], want["caption"], where)
+                    self.assertEqual(is_bold(label["weight"]), want["bold"], where)
+                    if want["colour"] is None:
+                        self.assertFalse(label["colour_set"], where + " was given a colour")
+                    else:
+                        self.assertEqual(label["colour"], rgb(want["colour"]), where)
+                for want in scenario["cells"]:
+                    cell = board["cells"][want["cell"]]
+                    where = "cell %d" % want["cell"]
+                    self.assertEqual(cell["text"], want["text"], where)
+                    if want["colour"] is None:
+                        self.assertFalse(cell["colour_set"], where + " was given a colour")
+                    else:
+                        self.assertEqual(cell["colour"], rgb(want["colour"]), where)
+
+
+class Text(PageTest):
+    def test_captions_are_plain_text_whatever_is_typed(self):
+        rows = [
+            ("markup", "<b>1</b>&amp;<img src=x onerror=alert(1)>"),
+            ("letters beyond ASCII", "Ærø"),
+            ("a character beyond the BMP", "\U0001F600"),
+            ("spaces", "  4 "),
+        ]
+        for cell, (name, text) in enumerate(rows):
+            with self.subTest(name):
+                self.page.type(cell, text)
+                board = self.page.board()
+                self.assertEqual(board["cells"][cell]["text"], text)
+                label = board["labels"][cell]
+                self.assertEqual((label["caption"], label["elements_inside"]), (text, 0))
+                self.assertTrue(is_bold(label["weight"]))
+                self.assertEqual(label["colour"], "rgb(0, 0, 0)")
+
+    def test_a_cell_keeps_the_first_line_of_what_is_pasted(self):
+        self.page.allow_clipboard()
+        for name, text, held in [("line feed", "2\n5", "2"),
+                                 ("carriage return and line feed", "x2\r\n5\r\n", "x2"),
+                                 ("starting with a break", "\n5", "")]:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type(0, "3")  # pasted over
+                self.page.paste(0, text)
+                board = self.page.board()
+                self.assertEqual(board["cells"][0]["text"], held)
+                self.assertEqual(board["labels"][0]["caption"], held or "123456")
+                self.assertEqual("5" in board["labels"][1]["caption"], "5" not in held)
+
+    def test_a_long_paste(self):
+        self.page.allow_clipboard()
+        self.page.paste(20, "1" * 100000)
+        board = self.page.board()
+        self.assertEqual(board["labels"][20]["caption"], "1" * 100000)
+        self.assertEqual(board["labels"][18]["caption"], "23456")
+
+
+class Message(PageTest):
+    """The fill step's message: a modal alert dialog, closed by OK, Enter or Escape."""
+
+    def open_message(self):
+        self.page.load()
+        for i, digit in enumerate("12345"):
+            self.page.type(i, digit)
+        self.page.type(5, "x")  # the last sure cell taken: nothing left to fill in
+        self.page.click("Fyll_inn_knappen")
+        self.assertTrue(self.page.message()["open"])
+
+    def test_it_is_an_alert_dialog_named_by_its_title(self):
+        self.open_message()
+        seen = self.page.accessibility("Melding")
+        self.assertEqual(seen, {"role": "alertdialog", "name": MESSAGE_TITLE,
+                                "description": MESSAGE_TEXT})
+        self.assertEqual(self.page.focus(), "Melding_OK")
+        buttons = self.page.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
+        self.assertEqual(buttons, ["OK"])
+
+    def test_closes_by_ok_enter_or_escape(self):
+        def enter_after_clicking_the_text():  # the focus leaves the OK button
+            self.page.click("Melding_tekst")
+            self.page.press(Keys.ENTER)
+
+        for name, close in [("OK", self.page.close_message),
+                            ("Enter", lambda: self.page.press(Keys.ENTER)),
+                            ("Enter, the focus off the button", enter_after_clicking_the_text),
+                            ("Escape", lambda: self.page.press(Keys.ESCAPE))]:
+            with self.subTest(name):
+                self.open_message()
+                close()
+                self.assertFalse(self.page.message()["open"])
+                self.page.type(35, "6")  # the window takes input again
+                self.assertEqual(self.page.board()["labels"][35]["caption"], "6")
+
+    def test_the_window_takes_no_input_while_it_is_open(self):
+        self.open_message()
+        before = self.page.board()
+        self.page.click_at("Text1_20")
+        self.page.press("6")
+        self.page.click_at("Puss_ut_knappen")
+        self.assertTrue(self.page.message()["open"])
+        after = self.page.board()
+        self.assertEqual(after["cells"], before["cells"])
+        self.assertEqual(after["labels"], before["labels"])
+
+
+class Accessibility(PageTest):
+    """What a screen reader gets: a cell's place as its name; a label's caption as its name, and
+    its place as its description, with "sikker" while green; a filled cell's step."""
+
+    def test_cells_and_labels_say_where_they_stand(self):
+        for index, row, column in [(0, 1, 1), (9, 2, 4), (35, 6, 6)]:
+            with self.subTest(cell=index):
+                cell = self.page.accessibility("Text1_%d" % index)
+                self.assertEqual(cell, {"role": "textbox", "description": "",
+                                        "name": "Rute rad %d, kolonne %d" % (row, column)})
+                label = self.page.accessibility("Mulighter_%d" % index)
+                self.assertEqual(label, {"role": "note", "name": "123456",
+                                         "description": "Muligheter rad %d, kolonne %d"
+                                                        % (row, column)})
+
+    def test_labels_and_cells_tell_what_their_colours_tell(self):
+        for i, digit in enumerate("12345"):
+            self.page.type(i, digit)
+        self.assertEqual(self.page.accessibility("Mulighter_0")["name"], "1")
+        self.assertEqual(self.page.accessibility("Mulighter_5"),
+                         {"role": "note", "name": "6",
+                          "description": "Muligheter rad 1, kolonne 6, sikker"})
+        self.page.click("Fyll_inn_knappen")
+        self.assertEqual(self.page.accessibility("Text1_5")["description"], "fylt inn i steg 1")
+        # Black now, as its cell is filled: no longer "sikker".
+        self.assertEqual(self.page.accessibility("Mulighter_5")["description"],
+                         "Muligheter rad 1, kolonne 6")
+        self.page.click("Puss_ut_knappen")  # the colour stays, and so do its words
+        self.assertEqual(self.page.accessibility("Text1_5")["description"], "fylt inn i steg 1")
+        self.assertEqual(self.page.accessibility("Text1_4")["description"], "")
+
+    def test_buttons_are_named_by_their_captions(self):
+        self.assertEqual(self.page.accessibility("Fyll_inn_knappen")["name"], "Fyll inn sikre")
+        self.assertEqual(self.page.accessibility("Puss_ut_knappen")["name"], "Puss ut")
+
+
+def main():
+    global SITE, SCENARIOS
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE = sys.argv[1]
+    SCENARIOS = json.loads(subprocess.run(sys.argv[2:], check=True, capture_output=True,
+                                          text=True).stdout)
+    program = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() and program.result.testsRun else 1)
+
+
+if __name__ == "__main__":
+    main()
