@@ -61,12 +61,12 @@ def served(folder, port=0, headers=None):
 
 
 @contextlib.contextmanager
-def chromium():
+def chromium(extra_arguments=()):
     """A headless Chromium with a profile of its own, removed afterwards."""
     profile = tempfile.mkdtemp(prefix="sudokuhjelp-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for argument in CHROMIUM_ARGUMENTS + ["--user-data-dir=" + profile]:
+    for argument in CHROMIUM_ARGUMENTS + list(extra_arguments) + ["--user-data-dir=" + profile]:
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:
