@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program in release mode and packs it as a Debian package.
+# Installs what is missing, builds the program in release mode and packs it as a Debian package;
+# then builds the web page and packs its folder as a zip file. Prints the path of each.
 # Usage: scripts/package.sh [build dir]   (default build/release, the release preset's own)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,3 +13,6 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 for deb in "$build"/packages/*.deb; do
   echo "$deb"
 done
+cmake --preset web >/dev/null
+cmake --build --preset web --target web_zip >/dev/null
+ls build/web/packages/sudokuhjelp-web-*.zip
