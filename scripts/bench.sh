@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release, assertions on) and runs them all: the candidate computation,
 # the window's handlers offscreen, and the program's start-up against a bare Qt program under a
-# virtual X server; then a keystroke in the Windows window under Wine. Prints every figure beside
-# its target; a figure over target fails nothing.
+# virtual X server; then a keystroke in the Windows window under Wine, and the web page in
+# headless Chromium (scripts/bench-web.sh). Prints every figure beside its target; a figure over
+# target fails nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -64,3 +65,6 @@ cmake --build --preset windows --target bench_keystroke_win32
 export WINEPREFIX=$PWD/build/windows/wine-prefix  # the Windows tests' prefix
 tests/win32/make-wine-prefix.sh
 cmake/run-under-wine.sh build/windows/bench/win32/bench_keystroke_win32.exe
+
+echo
+scripts/bench-web.sh

@@ -15,6 +15,8 @@ packages=(
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
   at-spi2-core dbus-daemon                    # the accessibility bus and its registry, on a
   python3-gi gir1.2-atspi-2.0                 # session bus of the test's own; a reader in Python
+  emscripten                                  # the web page, compiled to WebAssembly
+  chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
 )
 
 missing=()

@@ -1,0 +1,152 @@
+"""Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
+and one keystroke's handler with its DOM update. Prints each figure beside its target.
+
+Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
+"""
+
+import gzip
+import json
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "web"))
+
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+import browser  # noqa: E402
+
+PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm"]
+ASSETS = ["picture.png", "icon.png"]
+LOADS = 30
+KEYSTROKES = 1000
+
+# Cross-origin isolation gives performance.now() its fine resolution (5 us, not 100 us). The
+# page fetches nothing from elsewhere, so it changes nothing else.
+ISOLATED = {"Cross-Origin-Opener-Policy": "same-origin",
+            "Cross-Origin-Embedder-Policy": "require-corp"}
+
+# Set up before the page's own script runs: records the first contentful paint, and when the
+# picture, the largest thing on the page and the last to come, was first painted.
+PAINT_OBSERVER = """
+window.paints = {};
+new PerformanceObserver((list) => {
+  for (const e of list.getEntries()) window.paints[e.name] = e.startTime;
+}).observe({type: 'paint', buffered: true});
+new PerformanceObserver((list) => {
+  for (const e of list.getEntries())
+    if (e.element && e.element.id === 'Image1') window.paints.picture = e.renderTime || e.startTime;
+}).observe({type: 'largest-contentful-paint', buffered: true});
+"""
+
+# Times every input event's handling from the window's capturing listener, which runs before
+# the cell's own, to its bubbling one, which runs after it.
+KEYSTROKE_TIMER = """
+window.keystrokes = [];
+let started = 0;
+window.addEventListener('input', () => { started = performance.now(); }, true);
+window.addEventListener('input', () => { keystrokes.push(performance.now() - started); }, false);
+"""
+
+# A typical board: the givens of the README's picture.
+GIVENS = {0: "3", 4: "1", 7: "5", 9: "6", 14: "1", 17: "4", 20: "6", 22: "2", 27: "5", 30: "4",
+          33: "3"}
+
+
+def sizes(site):
+    def gzipped(name):
+        with open(os.path.join(site, name), "rb") as f:
+            return len(gzip.compress(f.read(), 9))
+    return {name: gzipped(name) for name in PAGE_FILES + ASSETS}
+
+
+def first_paints(driver, address):
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAINT_OBSERVER})
+    complete, contentful = [], []
+    for _ in range(LOADS + 1):  # the first load warms Chromium up and is not counted
+        browser.open_page(driver, address)
+        paints = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (function wait() {
+              if (window.paints['first-contentful-paint'] && window.paints.picture) done(window.paints);
+              else setTimeout(wait, 10);
+            })();""")
+        contentful.append(paints["first-contentful-paint"])
+        complete.append(max(paints["first-contentful-paint"], paints["picture"]))
+    return complete[1:], contentful[1:]
+
+
+def keystrokes(driver, address):
+    browser.open_page(driver, address)
+    driver.execute_script(KEYSTROKE_TIMER)
+    centres = driver.execute_script("""
+        return Array.from({length: 36}, (_, i) => {
+          const r = document.getElementById('Text1_' + i).getBoundingClientRect();
+          return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
+        });""")
+
+    def click(chain, cell):
+        chain.w3c_actions.pointer_action.move_to_location(*centres[cell]).click()
+        return chain
+
+    chain = ActionChains(driver, duration=0)
+    for cell, digit in GIVENS.items():
+        click(chain, cell).send_keys(digit)
+    chain.perform()
+    # Then a digit typed into an empty cell and taken back, over and over, in every empty cell.
+    empty = [cell for cell in range(36) if cell not in GIVENS]
+    while driver.execute_script("return keystrokes.length") < KEYSTROKES + len(GIVENS):
+        chain = ActionChains(driver, duration=0)
+        for cell in empty:
+            click(chain, cell).send_keys(str(cell % 6 + 1), Keys.BACKSPACE)
+        chain.perform()
+    return driver.execute_script("return keystrokes")[len(GIVENS):]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    site = sys.argv[1]
+    size = sizes(site)
+    with browser.served(site, headers=ISOLATED) as address, browser.chromium() as driver:
+        complete, contentful = first_paints(driver, address)
+        isolated = driver.execute_script("return crossOriginIsolated")
+        typed = keystrokes(driver, address)
+
+    page_kib = sum(size[name] for name in PAGE_FILES) / 1024
+    results = {
+        "gzip_bytes": size,
+        "page_js_wasm_gzip_kib": page_kib,
+        "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
+                                    "loads": len(complete)},
+        "first_contentful_paint_ms_median": statistics.median(contentful),
+        "keystroke_ms": {"median": statistics.median(typed),
+                         "p90": statistics.quantiles(typed, n=10)[-1], "count": len(typed),
+                         "timer_resolution_fine": isolated},
+    }
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "w") as f:
+            json.dump(results, f, indent=2)
+
+    # The machine's load shows how far the timings can be trusted.
+    print("== the web page (headless Chromium %s; load average %.1f)"
+          % (driver.capabilities.get("browserVersion", "?"), os.getloadavg()[0]))
+    print("size, gzip -9:        " + ", ".join("%s %.1f KiB" % (n, size[n] / 1024)
+                                             for n in PAGE_FILES + ASSETS))
+    print("page + .js + .wasm:   %6.1f KiB gzip     (target at most 150 KiB)" % page_kib)
+    print("first complete paint: %6.1f ms median, %.1f ms at most, of %d loads "
+          "(target within 150 ms); first contentful paint %.1f ms"
+          % (statistics.median(complete), max(complete), len(complete),
+             statistics.median(contentful)))
+    print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "
+          "(target at most 0.2 ms median)%s"
+          % (results["keystroke_ms"]["median"], results["keystroke_ms"]["p90"], len(typed),
+             "" if isolated else "; coarse timer: not cross-origin isolated"))
+
+
+if __name__ == "__main__":
+    main()

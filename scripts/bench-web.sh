@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the web page and measures it in headless Chromium: its size gzip-compressed, its first
+# complete paint, and one keystroke's handler with its DOM update. Prints every figure beside its
+# target; a figure over target fails nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset web >/dev/null
+cmake --build --preset web --target sudokuhjelp_web
+mkdir -p build/web/bench
+/usr/bin/python3 bench/web/bench_web.py build/web/site build/web/bench/results.json

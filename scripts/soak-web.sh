@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the web page and drives it in headless Chromium with seeded
+# random user actions, checking every label after each batch. Prints the seed; a failure prints
+# the actions that led to it.
+# Usage: scripts/soak-web.sh [ACTIONS] [SEED]   (default 10000 actions, a random seed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset web >/dev/null
+cmake --build --preset web --target sudokuhjelp_web
+exec /usr/bin/python3 tests/web/soak_web.py build/web/site "${1:-10000}" ${2:+"$2"}
