@@ -7,8 +7,10 @@ Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
 import gzip
 import json
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "web"))
@@ -80,6 +82,19 @@ def first_paints(driver, address):
     return complete[1:], contentful[1:]
 
 
+def static_copy(driver, address, folder):
+    """The window as loaded, saved as a plain HTML page beside the picture and the icon, with
+    no script: what the browser needs to paint it, without the program."""
+    browser.open_page(driver, address)
+    html = driver.execute_script("""
+        document.querySelector('script').remove();
+        document.querySelector('style').textContent =
+            Array.from(document.styleSheets[0].cssRules, (rule) => rule.cssText).join('\\n');
+        return '<!DOCTYPE html>' + document.documentElement.outerHTML;""")
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html)
+
+
 def keystrokes(driver, address):
     browser.open_page(driver, address)
     driver.execute_script(KEYSTROKE_TIMER)
@@ -112,10 +127,19 @@ def main():
         sys.exit(__doc__)
     site = sys.argv[1]
     size = sizes(site)
+    static = tempfile.mkdtemp(prefix="sudokuhjelp-static-")
+    for asset in ASSETS:
+        shutil.copy(os.path.join(site, asset), static)
     with browser.served(site, headers=ISOLATED) as address, browser.chromium() as driver:
         complete, contentful = first_paints(driver, address)
         isolated = driver.execute_script("return crossOriginIsolated")
         typed = keystrokes(driver, address)
+        static_copy(driver, address, static)
+    # The same window as a static page, measured the same way in a browser of its own: what
+    # painting it costs this machine at its present load, whatever builds it.
+    with browser.served(static, headers=ISOLATED) as address, browser.chromium() as driver:
+        static_complete, _ = first_paints(driver, address)
+    shutil.rmtree(static, ignore_errors=True)
 
     page_kib = sum(size[name] for name in PAGE_FILES) / 1024
     results = {
@@ -124,6 +148,7 @@ def main():
         "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
                                     "loads": len(complete)},
         "first_contentful_paint_ms_median": statistics.median(contentful),
+        "static_copy_first_complete_paint_ms_median": statistics.median(static_complete),
         "keystroke_ms": {"median": statistics.median(typed),
                          "p90": statistics.quantiles(typed, n=10)[-1], "count": len(typed),
                          "timer_resolution_fine": isolated},
@@ -142,6 +167,8 @@ def main():
           "(target within 150 ms); first contentful paint %.1f ms"
           % (statistics.median(complete), max(complete), len(complete),
              statistics.median(contentful)))
+    print("  the same window as a static HTML page, no script: %.1f ms median"
+          % statistics.median(static_complete))
     print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "
           "(target at most 0.2 ms median)%s"
           % (results["keystroke_ms"]["median"], results["keystroke_ms"]["p90"], len(typed),

@@ -74,6 +74,13 @@ EM_JS(void, sudoku_dom_set_text_content, (int element, const char* text, int len
   Module.dom.elements[element].textContent = Module.dom.text(text, length);
 });
 
+EM_JS(void, sudoku_dom_set_text_content_and_name, (int element, const char* text, int length), {
+  const target = Module.dom.elements[element];
+  const value = Module.dom.text(text, length);
+  target.textContent = value;
+  target.setAttribute("aria-label", value);
+});
+
 EM_JS(void, sudoku_dom_set_attribute, (int element, const char* name, const char* value,
                                        int length), {
   Module.dom.elements[element].setAttribute(UTF8ToString(name), Module.dom.text(value, length));
@@ -177,6 +184,10 @@ Element AddElement(const char* tag, std::string_view id, const char* kind, const
 
 void SetTextContent(Element element, std::string_view text) {
   sudoku_dom_set_text_content(element, text.data(), Length(text));
+}
+
+void SetTextContentAndName(Element element, std::string_view text) {
+  sudoku_dom_set_text_content_and_name(element, text.data(), Length(text));
 }
 
 void SetAttribute(Element element, const char* name, std::string_view value) {

@@ -20,6 +20,8 @@ void StartPage();
 Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at);
 
 void SetTextContent(Element element, std::string_view text);
+// The text, and the same as the name a screen reader reads.
+void SetTextContentAndName(Element element, std::string_view text);
 void SetAttribute(Element element, const char* name, std::string_view value);
 void SetStyle(Element element, const char* property, std::string_view value);
 void SetColourStyle(Element element, const char* property, Colour colour);

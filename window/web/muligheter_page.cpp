@@ -1,5 +1,5 @@
-// Builds the window's controls as DOM elements from the layout tables and implements the
-// controls for the shared behaviour.
+// Builds the window's controls as DOM elements from the layout tables and shows on them what the
+// shared behaviour tells.
 #include "window/web/muligheter_page.h"
 
 #include <string>
@@ -96,8 +96,7 @@ void MuligheterPage::BuildCandidateLabels() {
     // A screen reader reads the caption as the label's name, and where it stands, told by
     // the behaviour, as its description.
     SetAttribute(label, "role", "note");
-    SetTextContent(label, layout::kLabelDesignCaption);
-    SetAttribute(label, "aria-label", layout::kLabelDesignCaption);
+    SetTextContentAndName(label, layout::kLabelDesignCaption);
     mulighter_[i] = label;
   }
 }
@@ -145,8 +144,7 @@ void MuligheterPage::SetCellColour(int cell, Colour colour) {
 }
 
 void MuligheterPage::SetCaption(int label, std::string_view caption) {
-  SetTextContent(mulighter_.at(label), caption);
-  SetAttribute(mulighter_[label], "aria-label", caption);
+  SetTextContentAndName(mulighter_.at(label), caption);
 }
 
 void MuligheterPage::SetBold(int label, bool bold) {
