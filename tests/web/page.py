@@ -1,12 +1,10 @@
 """The window in the browser as a user meets it: typing into cells, clicking, reading it back."""
 
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
 
-CELLS = 36
 MESSAGE_TITLE = "Sudoku"
 MESSAGE_TEXT = "Ingen sikre fins (eller ferdig)."
 
@@ -173,5 +171,3 @@ class Page:
 def is_bold(weight):
     return int(weight) >= 700
 
-
-__all__ = ["Page", "rgb", "is_bold", "WebDriverException", "Keys", "CELLS"]

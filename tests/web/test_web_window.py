@@ -11,7 +11,7 @@ import sys
 import unittest
 
 import browser
-from page import CELLS, MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, is_bold, rgb
+from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, is_bold, rgb
 
 SITE = None
 SCENARIOS = []
