@@ -8,6 +8,7 @@
 #include "logic/candidates.h"
 #include "logic/cell_source.h"
 #include "logic/unit_texts.h"
+#include "tests/literal_search.h"
 
 using namespace sudoku;
 
@@ -23,31 +24,6 @@ CellTexts Board(const Placed& placed) {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The candidate search written out step by step as the program's rules state it: every
-// cell's peer text is searched once for every digit. Slow, plainly right, and independent of
-// the unit and cell tables: rows, columns and boxes come from their formulas here.
-CandidateStrings ReferenceCandidates(const CellTexts& board) {
-  auto join = [&](auto in_unit) {
-    std::string text;
-    for (int cell = 0; cell < kCellCount; ++cell)
-      if (in_unit(cell)) text += board.texts[cell];
-    return text;
-  };
-  CandidateStrings out;
-  for (int i = 0; i < kCellCount; ++i) {
-    const int r = i / 6 + 1, c = i - 6 * (r - 1) + 1, b = 2 * ((r - 1) / 2) + (c - 1) / 3 + 1;
-    auto row = [&](int j) { return j / 6 + 1 == r; };
-    auto column = [&](int j) { return j % 6 + 1 == c; };
-    auto box = [&](int j) { return 2 * ((j / 6) / 2) + (j % 6) / 3 + 1 == b; };
-    for (int d = 1; d <= 6; ++d) {
-      const std::string t = std::to_string(d);
-      const std::string peers = join(row) + join(column) + join(box);
-      if (board.texts[i].empty() && peers.find(t) == std::string::npos) out[i] += t;
-    }
-  }
-  return out;
-}
 
 std::string RandomText(std::mt19937& random, int max_length) {
   static const std::vector<std::string> kPieces = {
@@ -209,7 +185,7 @@ class BoardAndCandidates : public QObject {
       if (percent(random) < 10)
         board.texts[percent(random) % kCellCount] = RandomText(random, 5000);
       ComputeCandidates(board, units, result);
-      const CandidateStrings expected = ReferenceCandidates(board);
+      const CandidateStrings expected = literal::ReferenceCandidates(board);
       for (int cell = 0; cell < kCellCount; ++cell)
         if (result[cell] != expected[cell])
           QFAIL(qPrintable(QStringLiteral("seed %1 round %2 cell %3: got '%4', want '%5'")
