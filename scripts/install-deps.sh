@@ -9,6 +9,7 @@ packages=(
   xvfb xauth                                  # a virtual screen for xvfb-run and screenshots
   libbenchmark-dev                            # the benchmarks
   hyperfine                                   # times the start-up of whole processes (bench.sh)
+  clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built

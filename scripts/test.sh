@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: as built for
 # development, and under AddressSanitizer with UndefinedBehaviorSanitizer. Fails on any failure,
-# any sanitizer report, or a suite that ran no test. Then the Windows program's tests under Wine,
-# and the web page's in headless Chromium.
+# any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, the
+# Windows program's tests under Wine, and the web page's in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,5 +12,6 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+scripts/fuzz.sh 30
 scripts/test-windows.sh
 scripts/test-web.sh
