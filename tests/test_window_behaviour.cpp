@@ -131,26 +131,36 @@ class WindowBehaviour : public QObject {
   // whether it was pasted or written from code, and only what stays is shown and counted.
   void LineBreaksEndACell_data() {
     QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("at");  // where the cursor stands in the cell's "34"; -1: all selected
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("held");
-    QTest::newRow("pasted, line feed") << true << QStringLiteral("2\n5") << QStringLiteral("2");
+    QTest::newRow("pasted, line feed")
+        << true << -1 << QStringLiteral("2\n5") << QStringLiteral("2");
     QTest::newRow("pasted, carriage return and line feed")
-        << true << QStringLiteral("x2\r\n5\r\n") << QStringLiteral("x2");
-    QTest::newRow("pasted, starting with a break") << true << QStringLiteral("\n5") << QString();
-    QTest::newRow("written from code") << false << QStringLiteral("2\r5") << QStringLiteral("2");
+        << true << -1 << QStringLiteral("x2\r\n5\r\n") << QStringLiteral("x2");
+    QTest::newRow("pasted, starting with a break")
+        << true << -1 << QStringLiteral("\n5") << QString();
+    QTest::newRow("pasted inside the text, which stays on both sides")
+        << true << 1 << QStringLiteral("2\n5") << QStringLiteral("324");
+    QTest::newRow("written from code")
+        << false << -1 << QStringLiteral("2\r5") << QStringLiteral("2");
   }
   void LineBreaksEndACell() {
     QFETCH(bool, paste);
+    QFETCH(int, at);
     QFETCH(QString, text);
     QFETCH(QString, held);
     MuligheterWindow window;
     window.show();
-    fixture::Type(window.Text1(0), QStringLiteral("3"));  // pasted over, or written over
+    fixture::Type(window.Text1(0), QStringLiteral("34"));  // pasted into, or written over
     if (paste) {
       QApplication::clipboard()->setText(text);
       if (QApplication::clipboard()->text() != text)
         QSKIP("this platform's clipboard is not available");
-      window.Text1(0)->selectAll();
+      if (at < 0)
+        window.Text1(0)->selectAll();
+      else
+        window.Text1(0)->setCursorPosition(at);
       QTest::keyClick(window.Text1(0), Qt::Key_V, Qt::ControlModifier);
     } else {
       window.Text1(0)->setText(text);

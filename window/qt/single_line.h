@@ -1,5 +1,5 @@
-// Keeps a cell to one line, as a single-line box does: of a text with line breaks, only what
-// precedes the first break stays.
+// Keeps a cell to one line, as a single-line box does: of a text put into it with line breaks,
+// only what precedes the first break goes in.
 #pragma once
 
 #include <QValidator>
