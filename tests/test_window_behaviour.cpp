@@ -1,4 +1,6 @@
 // The live window driven as a user drives it: typing, deleting, pasting, filling in and clearing.
+#include <malloc.h>
+
 #include <QClipboard>
 #include <QtTest>
 #include <random>
@@ -36,6 +38,16 @@ void CheckDisplayMatchesBoard(const MuligheterWindow& window, const char* contex
   for (const std::string& mismatch : mismatches)
     report += QStringLiteral("\n  ") + QString::fromStdString(mismatch);
   QVERIFY2(mismatches.empty(), qPrintable(report));
+}
+
+// Heap bytes in use: the sanitizer's count where the tests run under it, the C library's
+// otherwise.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+qint64 HeapInUse() {
+  if (__sanitizer_get_current_allocated_bytes)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 }  // namespace
@@ -230,6 +242,37 @@ class WindowBehaviour : public QObject {
     QCOMPARE(window.Text1(35)->text(), QStringLiteral("6"));
     for (int i = 1; i < 35; ++i) QCOMPARE(window.Text1(i)->text(), QString());
     CheckDisplayMatchesBoard(window, "after pasting");
+  }
+
+  // A cell's undo history keeps no more than its last edits: pasting a long text and emptying the
+  // cell over and over leaves the memory in use where the first round left it, and undo still
+  // takes back the latest typing.
+  void PastingAndEmptyingAgainKeepsMemoryLevel() {
+    MuligheterWindow window;
+    window.show();
+    QLineEdit* cell = window.Text1(13);
+    const QString long_text(1'000'000, u'x');
+    QApplication::clipboard()->setText(long_text);
+    if (QApplication::clipboard()->text() != long_text)
+      QSKIP("this platform's clipboard is not available");
+    auto paste_and_empty = [&] {
+      QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+      QCoreApplication::processEvents();
+      QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(cell, Qt::Key_Delete);
+      QCoreApplication::processEvents();
+    };
+    paste_and_empty();
+    const qint64 after_first_round = HeapInUse();
+    for (int round = 0; round < 5; ++round) paste_and_empty();
+    QCOMPARE(cell->text(), QString());
+    const qint64 growth = HeapInUse() - after_first_round;
+    QVERIFY2(growth < 8 << 20, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+
+    fixture::Type(cell, QStringLiteral("12"));
+    QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(QStringLiteral("12").startsWith(cell->text()) && cell->text().size() < 2);
+    CheckDisplayMatchesBoard(window, "after undo");
   }
 
   // Long random runs of typing, deleting, pasting, clearing and filling keep the display true

@@ -18,9 +18,14 @@
 #include "window/qt/qt_layout.h"
 #include "window/qt/shape_widget.h"
 #include "window/qt/single_line.h"
+#include "window/qt/undo_limit.h"
 
 namespace sudoku::qt {
 namespace {
+
+// How many characters of edits a cell's undo history holds at most before it is forgotten:
+// plenty to take back any typing, at 16 bytes a character.
+constexpr qsizetype kCellUndoLimit = 10'000;
 
 // A fixed label drawn on the window's surface: takes no focus, and shows plain text only.
 QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -86,6 +91,7 @@ void MuligheterWindow::BuildCellGrid() {
     cell->setFont(font);
     cell->setMaxLength(std::numeric_limits<int>::max());
     cell->setValidator(single_line);
+    new UndoLimit(cell, kCellUndoLimit);
     cell->setAccessibleName(FromUtf8(CellAccessibleName(i)));
     if (layout::IsShaded(i)) {
       QPalette palette = cell->palette();

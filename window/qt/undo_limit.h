@@ -1,0 +1,33 @@
+// Keeps a cell's undo history from growing without end.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace sudoku::qt {
+
+// A QLineEdit records every character typed, pasted or deleted, 16 bytes each, until its text is
+// set from code, and never gives the room back. Once the history of `cell` holds more than
+// `characters` of edits this forgets it, leaving the text, the cursor and the selection as they
+// are; undo then reaches back to that point. Owned by the cell.
+class UndoLimit final : public QObject {
+  Q_OBJECT
+
+ public:
+  UndoLimit(QLineEdit* cell, qsizetype characters);
+
+ private:
+  void Edited(const QString& text);
+  void Forget();
+
+  QLineEdit* cell_;
+  qsizetype limit_;
+  qsizetype recorded_ = 0;  // characters the history holds, counted from above
+  qsizetype length_ = 0;    // of the text before the edit under way
+  qsizetype selected_ = 0;  // characters selected before the edit under way
+  bool user_edit_ = false;
+  bool forgetting_ = false;
+};
+
+}  // namespace sudoku::qt
