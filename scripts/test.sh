@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: as built for
 # development, and under AddressSanitizer with UndefinedBehaviorSanitizer. Fails on any failure,
-# any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, the
-# Windows program's tests under Wine, and the web page's in headless Chromium.
+# any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, a
+# soak of the Qt window with 10,000 random actions, the Windows program's tests under Wine and a
+# soak of its window with as many, and the web page's tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,5 +14,7 @@ for preset in dev asan; do
   ctest --preset "$preset"
 done
 scripts/fuzz.sh 30
+scripts/soak.sh 10000
 scripts/test-windows.sh
+scripts/soak-windows.sh 10000
 scripts/test-web.sh
