@@ -20,7 +20,7 @@ using scenarios::kStep6;
 // The board as the window holds it, read back from the widgets.
 CellTexts BoardOf(const MuligheterWindow& window) {
   CellTexts board;
-  for (int i = 0; i < kCellCount; ++i) board.texts[i] = window.Text1(i)->text().toStdString();
+  for (int i = 0; i < kCellCount; ++i) board.texts[i] = sudoku::qt::ToUtf8(window.Text1(i)->text());
   return board;
 }
 
@@ -236,7 +236,13 @@ class WindowBehaviour : public QObject {
     QTest::keyClick(window.Text1(0), Qt::Key_V, Qt::ControlModifier);
     if (window.Text1(0)->text().isEmpty()) QSKIP("this platform's clipboard is not available");
     // An unpaired surrogate is no character: the label shows it as the replacement mark.
-    const QString held = QString::fromUtf8(window.Text1(0)->text().toUtf8());
+    QString held = window.Text1(0)->text();
+    for (qsizetype i = 0; i < held.size(); ++i) {
+      if (held[i].isHighSurrogate() && i + 1 < held.size() && held[i + 1].isLowSurrogate())
+        ++i;
+      else if (held[i].isSurrogate())
+        held[i] = QChar::ReplacementCharacter;
+    }
     QCOMPARE(window.Mulighter(0)->text(), held);
     QCOMPARE(window.Mulighter(1)->text(), peer_candidates);
     QCOMPARE(window.Text1(35)->text(), QStringLiteral("6"));
