@@ -28,9 +28,9 @@ inline Rgb StepColour(int step) {
   return kColours[(step < 1 ? 1 : step > 6 ? 6 : step) - 1];
 }
 
-// A cell's text as the program holds it: UTF-8. A lone surrogate is no character; each toolkit
-// writes it as its own stand-in (Qt: "?", Windows: U+FFFD).
-inline std::string Utf8(std::u16string_view text, std::string_view lone_surrogate) {
+// A cell's text as the program holds it: UTF-8, an unpaired surrogate (no character) written as
+// the replacement mark U+FFFD.
+inline std::string Utf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   auto put = [&](char32_t c) {
@@ -57,7 +57,7 @@ inline std::string Utf8(std::u16string_view text, std::string_view lone_surrogat
       put(0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u < 0xE000) {
-      out += lone_surrogate;
+      put(0xFFFD);
     } else {
       put(u);
     }

@@ -32,11 +32,10 @@ QString Q(const std::u16string& text) {
 QString Q(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-// The text as the window hands it to the program; Qt writes a lone surrogate as "?".
+// The text as the window hands it to the program.
 std::string Utf8(const QString& text) {
   return soak::Utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                        static_cast<std::size_t>(text.size())),
-                    "?");
+                                        static_cast<std::size_t>(text.size())));
 }
 QColor ToQColor(soak::Rgb c) { return QColor(c.red, c.green, c.blue); }
 

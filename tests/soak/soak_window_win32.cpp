@@ -31,9 +31,9 @@ DWORD WINAPI TellingColours(int index) {
 }
 
 std::wstring W(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-// The text as the window hands it to the program; Windows writes a lone surrogate as U+FFFD.
+// The text as the window hands it to the program.
 std::string Utf8(const std::wstring& text) {
-  return soak::Utf8(std::u16string(text.begin(), text.end()), "\xEF\xBF\xBD");
+  return soak::Utf8(std::u16string(text.begin(), text.end()));
 }
 
 std::wstring TextOf(HWND control) {
