@@ -6,10 +6,9 @@
 namespace sudoku {
 namespace {
 
-constexpr unsigned kAllDigits = 0b111111;  // bit d-1 stands for digit d
-
-// Which of the digits 1-6 occur in text. A short text is scanned once, byte by byte; a long one
-// is searched once per digit, where memchr-backed find keeps it cheap.
+// Which of the digits 1-6 occur in text, bit d-1 standing for digit d. A short text is scanned
+// once, byte by byte; a long one is searched once per digit, where memchr-backed find keeps it
+// cheap.
 unsigned DigitsIn(std::string_view text) {
   unsigned present = 0;
   if (text.size() < 64) {
