@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,24 @@
 #include "tests/soak/random_user.h"
 
 namespace soak {
+
+// A run's length and seed, from its command line: [ACTIONS] [--seed N].
+struct Arguments {
+  long actions = 10000;
+  unsigned long long seed = 1;
+};
+
+inline Arguments ParseArguments(int argc, char** argv) {
+  Arguments parsed;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seed" && i + 1 < argc)
+      parsed.seed = std::strtoull(argv[++i], nullptr, 10);
+    else
+      parsed.actions = std::strtol(argv[i], nullptr, 10);
+  }
+  return parsed;
+}
 
 inline constexpr long kFullCheckEvery = 250;  // actions between two checks of the whole display
 

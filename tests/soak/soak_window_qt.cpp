@@ -262,15 +262,7 @@ void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
-  long actions = 10000;
-  unsigned long long seed = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--seed" && i + 1 < argc)
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    else
-      actions = std::strtol(argv[i], nullptr, 10);
-  }
+  const auto [actions, seed] = soak::ParseArguments(argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   usual_handler = qInstallMessageHandler(QuietSizeHints);

@@ -333,15 +333,7 @@ class Win32Soak final : public soak::Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long actions = 10000;
-  unsigned long long seed = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--seed" && i + 1 < argc)
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    else
-      actions = std::strtol(argv[i], nullptr, 10);
-  }
+  const auto [actions, seed] = soak::ParseArguments(argc, argv);
   std::printf("soak: the Windows window, %ld actions, seed %llu\n", actions, seed);
   Win32Soak soak(GetModuleHandleW(nullptr), seed);
   return soak.Run(actions);
