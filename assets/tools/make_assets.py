@@ -1,4 +1,4 @@
-"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm), picture.bmp and picture.png for the Sudoku assistant."""
+"""Make icon.svg, icon.ico, icon-*.png (from icon.xpm), picture.bmp, picture.png and picture-half.png for the Sudoku assistant."""
 
 # Usage: python3 assets/tools/make_assets.py
 #
@@ -9,7 +9,8 @@
 # below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
 # with a slightly wobbly hand, in 256 greys on white; the front-ends leave the
 # white out, so the window shows through (picture.png, for the web page, has it
-# transparent already). Only the Python standard library
+# transparent already; picture-half.png is the same at half the size, for the
+# page on a narrow screen). Only the Python standard library
 # is used, and the output is the same byte for byte on every run.
 
 import math
@@ -317,6 +318,20 @@ class Sheet:
                     else:
                         self.ink[i] = 1.0 - (1.0 - self.ink[i]) * (1.0 - value)
 
+    def halved(self):
+        """The sheet at half the size, each pixel the mean ink of the two by two it covers
+        (past an odd edge, paper)."""
+        half = Sheet((self.w + 1) // 2, (self.h + 1) // 2)
+        for y in range(half.h):
+            for x in range(half.w):
+                ink = 0.0
+                for sy in (2 * y, 2 * y + 1):
+                    for sx in (2 * x, 2 * x + 1):
+                        if sx < self.w and sy < self.h:
+                            ink += self.ink[sy * self.w + sx]
+                half.ink[y * half.w + x] = ink / 4
+        return half
+
     def greys(self):
         """The picture on white paper; the faintest smudges count as paper."""
         out = bytearray()
@@ -582,6 +597,7 @@ def main():
     picture = draw_picture()
     write("picture.bmp", picture.to_bmp())
     write("picture.png", picture.to_png())
+    write("picture-half.png", picture.halved().to_png())
 
 
 if __name__ == "__main__":
