@@ -76,6 +76,20 @@ def chromium(extra_arguments=()):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def emulate(driver, width, height, scale, phone):
+    """Shows pages in a viewport of width x height CSS pixels at device pixel ratio `scale`;
+    a phone also takes touch and honours the page's viewport tag."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": phone, "maxTouchPoints": 5 if phone else 1})
+
+
+def stop_emulating(driver):
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 def open_page(driver, address):
     """Loads the page afresh and waits until the window has loaded."""
     driver.get(address)

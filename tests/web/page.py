@@ -92,6 +92,24 @@ class Page:
         """A click where the element is on screen, whatever lies in front of it."""
         ActionChains(self.driver).move_to_element(self.element(element_id)).click().perform()
 
+    def tap(self, element_id):
+        """A finger's tap on the element's middle, sent as a touch screen sends it; returns once
+        the tap has become the element's click (a tapped cell has the focus then)."""
+        x, y = self.driver.execute_script("""
+            const element = document.getElementById(arguments[0]);
+            element.scrollIntoView({block: 'nearest'});
+            window.tapped = false;
+            element.addEventListener('click', () => { window.tapped = true; }, {once: true});
+            const r = element.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", element_id)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+        self.driver.set_script_timeout(5)
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (function wait() { if (window.tapped) done(); else setTimeout(wait, 5); })();""")
+
     def press(self, *keys):
         """Keys sent to whatever has the focus."""
         ActionChains(self.driver).send_keys(*keys).perform()
@@ -166,6 +184,18 @@ class Page:
         used = self.driver.execute_cdp_cmd("CSS.getPlatformFontsForNode",
                                            {"nodeId": holder["nodeId"]})
         return [font["familyName"] for font in used["fonts"]]
+
+
+class PhonePage(Page):
+    """The same user on a phone: taps where the other clicks, then types on the keyboard that
+    comes up."""
+
+    def type(self, i, text):
+        self.tap("Text1_%d" % i)
+        self.press(Keys.END + text)
+
+    def click(self, element_id):
+        self.tap(element_id)
 
 
 def is_bold(weight):

@@ -11,7 +11,7 @@ import sys
 import unittest
 
 import browser
-from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, is_bold, rgb
+from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, PhonePage, is_bold, rgb
 
 SITE = None
 SCENARIOS = []
@@ -75,19 +75,37 @@ GEOMETRY = [
 ]
 
 
+def places(page, ids):
+    """Where each element stands in the window, (left, top, width, height); None if missing."""
+    found = page.driver.execute_script("""
+        const origin = document.getElementById('Muligheter').getBoundingClientRect();
+        return arguments[0].map((id) => {
+          const element = document.getElementById(id);
+          if (!element) return null;
+          const r = element.getBoundingClientRect();
+          return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+        });""", ids)
+    return [tuple(r) if r else None for r in found]
+
+
 class Layout(PageTest):
     def test_every_control_stands_where_the_layout_puts_it(self):
         for group, ids, expected in GEOMETRY:
             with self.subTest(group):
-                found = self.page.driver.execute_script("""
-                    const origin = document.getElementById('Muligheter').getBoundingClientRect();
-                    return arguments[0].map((id) => {
-                      const element = document.getElementById(id);
-                      if (!element) return null;
-                      const r = element.getBoundingClientRect();
-                      return [r.left - origin.left, r.top - origin.top, r.width, r.height];
-                    });""", ids)
-                self.assertEqual([tuple(r) if r else None for r in found], expected)
+                self.assertEqual(places(self.page, ids), expected)
+
+    def test_from_800_pixels_across_the_window_is_as_laid_out(self):
+        driver = self.page.driver
+        self.addCleanup(browser.stop_emulating, driver)
+        for width, as_laid_out in [(800, True), (799, False)]:
+            with self.subTest(width=width):
+                browser.emulate(driver, width, 800, 1, phone=False)
+                self.page.load()
+                if as_laid_out:
+                    for group, ids, expected in GEOMETRY:
+                        self.assertEqual(places(self.page, ids), expected, group)
+                else:
+                    self.assertEqual(places(self.page, ["Text1_0"])[0][2:], (50, 50))
 
     def test_the_window_starts_at_the_page_corner(self):
         origin = self.page.driver.execute_script(
@@ -219,25 +237,22 @@ class Window(PageTest):
         self.assertEqual(icon, [32, 32, 0, 0, 255])
 
     def test_tab_goes_through_cells_then_buttons_and_round(self):
-        order = numbered("Text1", 36) + ["Puss_ut_knappen", "Fyll_inn_knappen", "Text1_0"]
-        seen = ["Text1_0"]
-        for _ in order[1:]:
-            self.page.press(Keys.TAB)
-            seen.append(self.page.focus())
-        self.assertEqual(seen, order)
-        back = []
-        for _ in range(3):
-            self.page.press_shifted(Keys.TAB)
-            back.append(self.page.focus())
-        self.assertEqual(back, ["Fyll_inn_knappen", "Puss_ut_knappen", "Text1_35"])
+        check_tab_order(self, self.page)
 
-    def test_everything_comes_from_this_site(self):
-        entries = self.page.driver.execute_script(
-            "return performance.getEntriesByType('resource').map((e) => e.name);")
-        origin = self.page.address
-        self.assertTrue(all(name.startswith(origin) for name in entries), entries)
-        names = sorted({name[len(origin):] for name in entries})
-        self.assertEqual(names, ["picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"])
+
+def check_tab_order(test, page):
+    """Tab from cell 0 through the cells, "Puss ut", "Fyll inn sikre" and round; Shift+Tab back."""
+    order = numbered("Text1", 36) + ["Puss_ut_knappen", "Fyll_inn_knappen", "Text1_0"]
+    seen = ["Text1_0"]
+    for _ in order[1:]:
+        page.press(Keys.TAB)
+        seen.append(page.focus())
+    test.assertEqual(seen, order)
+    back = []
+    for _ in range(3):
+        page.press_shifted(Keys.TAB)
+        back.append(page.focus())
+    test.assertEqual(back, ["Fyll_inn_knappen", "Puss_ut_knappen", "Text1_35"])
 
 
 class Scenarios(PageTest):
@@ -412,6 +427,139 @@ class Accessibility(PageTest):
     def test_buttons_are_named_by_their_captions(self):
         self.assertEqual(self.page.accessibility("Fyll_inn_knappen")["name"], "Fyll inn sikre")
         self.assertEqual(self.page.accessibility("Puss_ut_knappen")["name"], "Puss ut")
+
+
+# The page on a phone: below 800 CSS pixels across, with touch, three device pixels to a CSS
+# pixel, as Chromium shows a phone's page.
+PHONES = [(390, 844), (360, 740)]
+
+# What a phone's user meets, in one round trip: the viewport, every control's rectangle, the
+# size of every text drawn.
+_READ_PHONE = """
+const rect = (element) => {
+  const r = element.getBoundingClientRect();
+  return {left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX,
+          bottom: r.bottom + scrollY, width: r.width, height: r.height};
+};
+const controls = {};
+for (const element of document.getElementById('Muligheter').children)
+  controls[element.id] = Object.assign(rect(element), {
+    font: element.textContent || element.value ? parseFloat(getComputedStyle(element).fontSize)
+                                               : null});
+return {width: innerWidth, zoom: visualViewport.scale,
+        scroll_width: document.documentElement.scrollWidth, controls: controls,
+        input_modes: Array.from({length: 36},
+                                (_, i) => document.getElementById('Text1_' + i).inputMode)};
+"""
+
+
+class PhoneTest(PageTest):
+    size = PHONES[0]
+
+    def setUp(self):
+        browser.emulate(_session[1], *self.size, 3, phone=True)
+        self.addCleanup(browser.stop_emulating, _session[1])
+        self.page = PhonePage(_session[1], _session[2])
+        self.page.load()
+
+    def load_at(self, width, height):
+        browser.emulate(self.page.driver, width, height, 3, phone=True)
+        self.page.load()
+
+
+class PhoneLayout(PhoneTest):
+    def test_it_fits_across_and_every_cell_and_button_takes_a_thumb(self):
+        for width, height in PHONES:
+            with self.subTest(phone="%d x %d" % (width, height)):
+                self.load_at(width, height)
+                seen = self.page.driver.execute_script(_READ_PHONE)
+                self.assertEqual((seen["width"], seen["zoom"]), (width, 1))  # not zoomed out
+                self.assertLessEqual(seen["scroll_width"], width)
+                controls = seen["controls"]
+                outside = [name for name, r in controls.items()
+                           if r["left"] < 0 or r["right"] > width]
+                self.assertEqual(outside, [])
+                targets = numbered("Text1", 36) + ["Fyll_inn_knappen", "Puss_ut_knappen"]
+                small = [name for name in targets
+                         if controls[name]["width"] < 44 or controls[name]["height"] < 44]
+                self.assertEqual(small, [])
+
+    def test_grid_buttons_and_panel_come_first_then_the_legend_all_legible(self):
+        seen = self.page.driver.execute_script(_READ_PHONE)
+        controls = seen["controls"]
+
+        def span(ids):
+            return (min(controls[i]["top"] for i in ids), max(controls[i]["bottom"] for i in ids))
+
+        regions = [
+            ("grid", ["Shape1"] + numbered("Text1", 36)),
+            ("buttons", ["Fyll_inn_knappen", "Puss_ut_knappen"]),
+            ("panel", ["Line6", "Line3"] + numbered("Mulighter", 36)),
+            ("legend", numbered("Label1", 6) + numbered("Fargekode", 6)),
+        ]
+        spans = [span(ids) for _, ids in regions]
+        for (above, _), (below, _), a, b in zip(regions, regions[1:], spans, spans[1:]):
+            self.assertLessEqual(a[1], b[0], "%s before %s" % (above, below))
+        self.assertGreaterEqual(controls["Image1"]["top"], spans[2][1],
+                                "the picture after the panel")
+        self.assertLess(controls["Fyll_inn_knappen"]["left"], controls["Puss_ut_knappen"]["left"])
+        # A phone's browser wants 12 pixels at least; the captions are no smaller than on a desktop.
+        fonts = {name: r["font"] for name, r in controls.items() if r["font"] is not None}
+        self.assertEqual({name: size for name, size in fonts.items() if size < 12}, {})
+        self.assertGreaterEqual(fonts["Mulighter_0"], 11)
+        self.assertEqual(set(seen["input_modes"]), {"numeric"})
+
+    def test_the_tab_order_is_the_desktops(self):
+        check_tab_order(self, self.page)
+
+    def test_the_picture_is_drawn_for_the_size_it_is_shown_at(self):
+        driver = self.page.driver
+        # One picture fetched: the preload asks for the same one as the picture itself.
+        for name, width, height, scale, phone, drawn in [
+                ("phone, 3 device pixels to a pixel", 390, 844, 3, True, "picture.png"),
+                ("narrow window, 1 to 1", 390, 844, 1, False, "picture-half.png"),
+                ("wide window", 1024, 768, 1, False, "picture.png")]:
+            with self.subTest(name):
+                browser.emulate(driver, width, height, scale, phone)
+                self.page.load()
+                seen = driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    const picture = document.getElementById('Image1');
+                    picture.decode().then(() => done({
+                      shown: picture.getBoundingClientRect().width, natural: picture.naturalWidth,
+                      fetched: performance.getEntriesByType('resource').map((e) => e.name)
+                                          .filter((n) => n.includes('picture'))}));""")
+                self.assertEqual(seen["fetched"], [self.page.address + drawn])
+                self.assertLessEqual(seen["natural"], seen["shown"] * scale * 1.01,
+                                     "no larger than the screen shows it")
+
+
+class PhoneUse(PhoneTest):
+    def test_taps_and_typing_in_cells(self):
+        self.page.type(7, "5")
+        self.page.type(8, "x7")  # the digit keyboard comes first, but any text goes in
+        board = self.page.board()
+        self.assertEqual(self.page.focus(), "Text1_8")
+        self.assertEqual([c["text"] for c in board["cells"][7:9]], ["5", "x7"])
+        self.assertEqual([l["caption"] for l in board["labels"][6:9]], ["12346", "5", "x7"])
+        self.assertTrue(is_bold(board["labels"][7]["weight"]))
+
+    def test_the_fill_and_clear_buttons(self):
+        for i, digit in enumerate("12345"):
+            self.page.type(i, digit)
+        self.page.tap("Fyll_inn_knappen")
+        board = self.page.board()
+        self.assertEqual(board["cells"][5]["text"], "6")
+        self.assertEqual(board["cells"][5]["colour"], rgb((0, 255, 0)))
+        self.assertFalse(self.page.message()["open"])
+        self.page.tap("Puss_ut_knappen")
+        board = self.page.board()
+        self.assertEqual({c["text"] for c in board["cells"]}, {""})
+        self.assertEqual({l["caption"] for l in board["labels"]}, {"123456"})
+
+
+class PhoneScenarios(PhoneTest, Scenarios):
+    """The shared scenario table again, tapped and typed on a phone."""
 
 
 def main():

@@ -61,11 +61,12 @@ EM_JS(int, sudoku_dom_add, (const char* tag, const char* id, int id_length, cons
   const element = document.createElement(UTF8ToString(tag));
   element.id = dom.text(id, id_length);
   element.className = UTF8ToString(kind);
+  // The style sheet places it from these, as laid out or in the narrow screen's column.
   const style = element.style;
-  style.left = left + "px";
-  style.top = top + "px";
-  style.width = width + "px";
-  style.height = height + "px";
+  style.setProperty("--x", left);
+  style.setProperty("--y", top);
+  style.setProperty("--w", width);
+  style.setProperty("--h", height);
   dom.container.appendChild(element);
   return dom.elements.push(element) - 1;
 });
@@ -120,6 +121,11 @@ EM_JS(void, sudoku_dom_add_kind_rule, (const char* kind, const char* declaration
   sheet.insertRule("#Muligheter > ." + UTF8ToString(kind) + " { " +
                        Module.dom.text(declarations, length) + " }",
                    sheet.cssRules.length);
+});
+
+EM_JS(void, sudoku_dom_add_rules, (const char* rules, int length), {
+  const sheet = document.styleSheets[0];
+  sheet.insertRule(Module.dom.text(rules, length), sheet.cssRules.length);
 });
 
 EM_JS(void, sudoku_dom_listen_for_input, (int element, int cell), {
@@ -217,6 +223,8 @@ std::string Value(Element element) {
 void AddKindRule(const char* kind, std::string_view declarations) {
   sudoku_dom_add_kind_rule(kind, declarations.data(), Length(declarations));
 }
+
+void AddRules(std::string_view rules) { sudoku_dom_add_rules(rules.data(), Length(rules)); }
 
 void ListenForInput(Element input, int cell) { sudoku_dom_listen_for_input(input, cell); }
 void ListenForClick(Element button, int which) { sudoku_dom_listen_for_click(button, which); }

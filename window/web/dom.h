@@ -16,7 +16,8 @@ using Element = int;
 void StartPage();
 
 // Creates <tag id=id class=kind> in the window's container, placed at `at` (twips) in CSS
-// pixels. Elements are appended: creation order is document order, and so the tab order.
+// pixels: `kind` names its region of the layout too (narrow_layout.h). Elements are appended:
+// creation order is document order, and so the tab order.
 Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at);
 
 void SetTextContent(Element element, std::string_view text);
@@ -33,6 +34,8 @@ std::string Value(Element element);
 
 // A CSS rule for every element of one kind, e.g. its font.
 void AddKindRule(const char* kind, std::string_view declarations);
+// CSS rules as they are, e.g. a media rule.
+void AddRules(std::string_view rules);
 
 // Events reach the page through these, implemented by the page.
 // Calls CellInput(cell, value) on every input event. Typed, pasted or dropped text keeps only

@@ -7,12 +7,14 @@
 #include "window/accessible_names.h"
 #include "window/font_faces.h"
 #include "window/layout.h"
+#include "window/web/narrow_layout.h"
 
 namespace sudoku::web {
 
 namespace {
 
-// A CSS font: the named face, its stand-ins, then the generic family.
+// A CSS font: the named face, its stand-ins, then the generic family. Its size is the layout's,
+// times the font scale of the control's region on a narrow screen.
 std::string FontDeclaration(const layout::Font& font) {
   std::string families = '"' + std::string(font.face) + '"';
   const layout::FaceStandIns* row = layout::StandInsFor(font.face);
@@ -24,7 +26,8 @@ std::string FontDeclaration(const layout::Font& font) {
     }
   }
   families += row && row->serif ? ", serif" : ", sans-serif";
-  return "font: " + std::to_string(font.pixels) + "px " + families + ";";
+  return "font: calc(" + std::to_string(font.pixels) + "px * var(--font-scale, 1)) " + families +
+         ";";
 }
 
 std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }
@@ -33,6 +36,7 @@ std::string Indexed(const char* name, int index) { return name + ('_' + std::to_
 
 MuligheterPage::MuligheterPage() : behaviour_(*this) {
   StartPage();
+  AddRules(narrow::Rules());
   // Creation order is the window's tab order: cells 0-35, "Puss ut", the legend's captions, the
   // title, "Fyll inn sikre", the candidate labels; then what has no place in it. Cells and
   // buttons stand in front of the rest by their style, whatever the order.
@@ -49,10 +53,13 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
 void MuligheterPage::BuildCells() {
   AddKindRule("Text1", FontDeclaration(layout::kCellFont));
   for (int i = 0; i < kCellCount; ++i) {
-    const Element cell = AddElement("input", Indexed("Text1", i),
-                                    layout::IsShaded(i) ? "TextBox Text1 Shaded" : "TextBox Text1",
-                                    layout::CellRect(i));
+    const Element cell =
+        AddElement("input", Indexed("Text1", i),
+                   layout::IsShaded(i) ? "TextBox Text1 Grid Shaded" : "TextBox Text1 Grid",
+                   layout::CellRect(i));
     SetAttribute(cell, "type", "text");
+    // A phone offers its digit keys first; the cell takes any text all the same.
+    SetAttribute(cell, "inputmode", "numeric");
     SetAttribute(cell, "aria-label", CellAccessibleName(i));
     for (const char* off : {"autocomplete", "autocapitalize", "autocorrect"})
       SetAttribute(cell, off, "off");
@@ -66,7 +73,7 @@ void MuligheterPage::BuildCells() {
 void MuligheterPage::BuildButtonsAndCaptions() {
   AddKindRule("CommandButton", FontDeclaration(layout::kButtonFont));
   auto make_button = [](const layout::Button& row, Button which) {
-    const Element button = AddElement("button", row.name, "CommandButton", row.at);
+    const Element button = AddElement("button", row.name, "CommandButton Buttons", row.at);
     SetAttribute(button, "type", "button");
     SetTextContent(button, row.caption);
     ListenForClick(button, static_cast<int>(which));
@@ -76,13 +83,15 @@ void MuligheterPage::BuildButtonsAndCaptions() {
 
   AddKindRule("Label1", FontDeclaration(layout::kLegendFont));
   for (int k = 0; k < static_cast<int>(layout::kLegend.size()); ++k) {
-    const Element caption = AddElement("div", Indexed("Label1", k), "Label Transparent Label1",
-                                       layout::LegendCaptionRect(k));
+    const Element caption =
+        AddElement("div", Indexed("Label1", k), "Label Transparent Label1 Legend",
+                   layout::LegendCaptionRect(k));
     SetTextContent(caption, layout::kLegend[k].caption);
   }
 
   AddKindRule("Label2", FontDeclaration(layout::kTitleFont));
-  const Element title = AddElement("div", "Label2", "Label Transparent Label2", layout::kLabel2);
+  const Element title =
+      AddElement("div", "Label2", "Label Transparent Label2 Title", layout::kLabel2);
   SetTextContent(title, layout::kTitle);
 
   fyll_inn_knappen_ = make_button(layout::kFyllInnKnappen, Button::kFyllInn);
@@ -92,7 +101,7 @@ void MuligheterPage::BuildCandidateLabels() {
   AddKindRule("Mulighter", FontDeclaration(layout::kDialogFont));
   for (int i = 0; i < kCellCount; ++i) {
     const Element label =
-        AddElement("div", Indexed("Mulighter", i), "Label Mulighter", layout::LabelRect(i));
+        AddElement("div", Indexed("Mulighter", i), "Label Mulighter Panel", layout::LabelRect(i));
     // A screen reader reads the caption as the label's name, and where it stands, told by
     // the behaviour, as its description.
     SetAttribute(label, "role", "note");
@@ -102,21 +111,25 @@ void MuligheterPage::BuildCandidateLabels() {
 }
 
 void MuligheterPage::BuildSurface() {
-  const Element shape1 = AddElement("div", "Shape1", "Shape", layout::kShape1);
+  const Element shape1 = AddElement("div", "Shape1", "Shape Grid", layout::kShape1);
   const int grey = layout::kShape1Grey;
   SetColourStyle(shape1, "background-color", Colour::Rgb(grey, grey, grey));
 
   for (const layout::NamedLine& line : layout::kLines)
-    AddElement("div", line.name, "Line", layout::LineRect(line.at));
+    AddElement("div", line.name, "Line Panel", layout::LineRect(line.at));
 
   for (int k = 0; k < kLegendSwatches; ++k) {
-    fargekode_[k] = AddElement("div", Indexed("Fargekode", k), "Shape", layout::SwatchRect(k));
+    fargekode_[k] =
+        AddElement("div", Indexed("Fargekode", k), "Shape Legend", layout::SwatchRect(k));
     SetColourStyle(fargekode_[k], "background-color", kBlack);
   }
 
   // Decoration only: nothing for a screen reader to read.
-  const Element picture = AddElement("img", "Image1", "Image", layout::kImage1);
+  const Element picture = AddElement("img", "Image1", "Image Picture", layout::kImage1);
   SetAttribute(picture, "alt", "");
+  // Each screen gets the picture drawn for the size it shows it at; index.html preloads the same.
+  SetAttribute(picture, "sizes", narrow::PictureSizes());
+  SetAttribute(picture, "srcset", "picture-half.png 185w, picture.png 369w");
   SetAttribute(picture, "src", "picture.png");
 }
 
