@@ -239,6 +239,23 @@ class Window(PageTest):
     def test_tab_goes_through_cells_then_buttons_and_round(self):
         check_tab_order(self, self.page)
 
+    def test_tab_round_to_the_first_cell_selects_its_text(self):
+        self.page.type(0, "12")
+        self.page.driver.execute_script("document.getElementById('Fyll_inn_knappen').focus()")
+        self.page.press(Keys.TAB)
+        selected = self.page.driver.execute_script(
+            "const cell = document.activeElement;"
+            "return [cell.id, cell.selectionStart, cell.selectionEnd];")
+        self.assertEqual(selected, ["Text1_0", 0, 2])
+
+    def test_everything_comes_from_this_site(self):
+        entries = self.page.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name);")
+        origin = self.page.address
+        self.assertTrue(all(name.startswith(origin) for name in entries), entries)
+        names = sorted({name[len(origin):] for name in entries})
+        self.assertEqual(names, ["picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"])
+
 
 def check_tab_order(test, page):
     """Tab from cell 0 through the cells, "Puss ut", "Fyll inn sikre" and round; Shift+Tab back."""
@@ -335,6 +352,39 @@ class Text(PageTest):
                 self.assertEqual(board["cells"][0]["text"], held)
                 self.assertEqual(board["labels"][0]["caption"], held or "123456")
                 self.assertEqual("5" in board["labels"][1]["caption"], "5" not in held)
+
+    def test_an_unpaired_surrogate_reaches_the_window_as_a_replacement_character(self):
+        # As an edit puts it in: one input event with the whole text.
+        rows = [("before a digit", [0xD800, 0x31], "\ufffd1"),
+                ("after a digit", [0x32, 0xDC00], "2\ufffd"),
+                ("a low one before a high one", [0xDC00, 0xD800, 0x33], "\ufffd\ufffd3")]
+        for cell, (name, units, shown) in enumerate(rows):
+            with self.subTest(name):
+                self.page.cell(cell).click()
+                self.page.driver.execute_script(
+                    "document.execCommand('insertText', false,"
+                    " String.fromCharCode(...arguments[0]))", units)
+                # The cell itself holds the surrogate, which WebDriver cannot carry back.
+                captions = self.page.driver.execute_script(
+                    "return [arguments[0], 5].map((i) =>"
+                    " document.getElementById('Mulighter_' + i).textContent);", cell)
+                self.assertEqual(captions[0], shown)
+                self.assertNotIn(shown.strip("\ufffd"), captions[1], "the digit counts in its row")
+
+    def test_while_an_input_method_composes_the_cell_waits_for_the_commit(self):
+        driver = self.page.driver
+        self.page.cell(0).click()
+        driver.execute_cdp_cmd("Input.imeSetComposition",
+                               {"text": "5", "selectionStart": 1, "selectionEnd": 1})
+        board = self.page.board()
+        self.assertEqual(board["cells"][0]["text"], "5")  # shown as it is composed
+        self.assertEqual(board["labels"][0]["caption"], "123456")
+        self.assertEqual(board["labels"][1]["caption"], "123456")
+        driver.execute_cdp_cmd("Input.insertText", {"text": "5"})  # commits it
+        board = self.page.board()
+        self.assertEqual(board["cells"][0]["text"], "5")
+        self.assertEqual(board["labels"][0]["caption"], "5")
+        self.assertEqual(board["labels"][1]["caption"], "12346")
 
     def test_a_long_paste(self):
         self.page.allow_clipboard()

@@ -6,11 +6,14 @@
 #include <cstdlib>
 
 // Texts cross between C++ and JavaScript as UTF-8 bytes with their length, so that a text may
-// hold any character, NUL included.
+// hold any character, NUL included. Into C++ they go through the browser's encoder, which makes
+// an unpaired surrogate U+FFFD, as the desktop windows do; Emscripten's own conversion would
+// join it to the character after it.
 
 // clang-format off
 EM_JS(void, sudoku_dom_init, (), {
   const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
   // Written without backslashes, which do not survive the way here.
   const line_break = new RegExp("[" + String.fromCharCode(10, 13) + "]");
   Module.dom = {
@@ -33,11 +36,17 @@ EM_JS(void, sudoku_dom_init, (), {
       const end = text.search(line_break);
       return end < 0 ? text : text.slice(0, end);
     },
+    // `text` as UTF-8 in memory from _malloc, NUL-terminated; returns its address.
+    toBytes(text) {
+      const utf8 = encoder.encode(text);
+      const bytes = _malloc(utf8.length + 1);
+      HEAPU8.set(utf8, bytes);
+      HEAPU8[bytes + utf8.length] = 0;
+      return [bytes, utf8.length];
+    },
     // Runs `use(bytes, length)` on `text` as UTF-8 in the module's memory.
     withBytes(text, use) {
-      const length = lengthBytesUTF8(text);
-      const bytes = _malloc(length + 1);
-      stringToUTF8(text, bytes, length + 1);
+      const [bytes, length] = Module.dom.toBytes(text);
       try {
         use(bytes, length);
       } finally {
@@ -108,10 +117,7 @@ EM_JS(int, sudoku_dom_set_value, (int element, const char* text, int length), {
 
 // Returns the value as UTF-8 in memory the caller frees, its length through `length`.
 EM_JS(char*, sudoku_dom_value, (int element, int* length), {
-  const value = Module.dom.elements[element].value;
-  const size = lengthBytesUTF8(value);
-  const bytes = _malloc(size + 1);
-  stringToUTF8(value, bytes, size + 1);
+  const [bytes, size] = Module.dom.toBytes(Module.dom.elements[element].value);
   HEAP32[length >> 2] = size;
   return bytes;
 });
@@ -140,9 +146,16 @@ EM_JS(void, sudoku_dom_listen_for_input, (int element, int cell), {
     event.preventDefault();
     document.execCommand("insertText", false, kept);
   });
-  input.addEventListener("input", () => {
+  // While an input method composes, the text is not yet the user's: the cell changes when it
+  // is committed, as on the desktop. A browser that sends one more input event after the
+  // commit reports the same text twice, which changes nothing.
+  const report = () => {
     dom.withBytes(input.value, (bytes, length) => _sudoku_cell_input(cell, bytes, length));
+  };
+  input.addEventListener("input", (event) => {
+    if (!event.isComposing) report();
   });
+  input.addEventListener("compositionend", report);
 });
 
 EM_JS(void, sudoku_dom_listen_for_click, (int element, int which), {
@@ -157,7 +170,10 @@ EM_JS(void, sudoku_dom_wrap_tab_order, (int first, int last), {
     const from = event.shiftKey ? first_element : last_element;
     if (event.target !== from) return;
     event.preventDefault();
-    (event.shiftKey ? last_element : first_element).focus();
+    const to = event.shiftKey ? last_element : first_element;
+    to.focus();
+    // Tab selects a text box's whole text; focus() alone leaves the caret where it was.
+    if (to.select) to.select();
   });
 });
 

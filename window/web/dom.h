@@ -38,12 +38,13 @@ void AddKindRule(const char* kind, std::string_view declarations);
 void AddRules(std::string_view rules);
 
 // Events reach the page through these, implemented by the page.
-// Calls CellInput(cell, value) on every input event. Typed, pasted or dropped text keeps only
-// what precedes its first line break.
+// Calls CellInput(cell, value) on every input event, and while an input method composes only
+// when it commits. Typed, pasted or dropped text keeps only what precedes its first line break.
 void ListenForInput(Element input, int cell);
 void ListenForClick(Element button, int which);  // calls ButtonClick(which)
 
-// Tab from `last` goes to `first` and Shift+Tab from `first` to `last`, as in a window.
+// Tab from `last` goes to `first`, selecting its text, and Shift+Tab from `first` to `last`, as
+// in a window.
 void WrapTabOrder(Element first, Element last);
 void Focus(Element element);
 
