@@ -1,0 +1,38 @@
+"""Screenshots of the web page in headless Chromium, with a few givens typed in.
+
+Usage: web_screenshot.py SITE_FOLDER OUT.png WIDTH HEIGHT SCALE [CELL=TEXT ...]
+A width below 800 is shown as a phone shows it: touch, and a device pixel ratio of SCALE.
+"""
+
+import base64
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+
+import browser  # noqa: E402
+
+
+def main():
+    if len(sys.argv) < 6:
+        sys.exit(__doc__)
+    site, out = sys.argv[1], sys.argv[2]
+    width, height, scale = int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
+    givens = [argument.split("=", 1) for argument in sys.argv[6:]]
+    with browser.served(site) as address, browser.chromium() as driver:
+        browser.emulate(driver, width, height, scale, phone=width < 800)
+        browser.open_page(driver, address)
+        for cell, text in givens:
+            driver.find_element("id", "Text1_%s" % cell).send_keys(text)
+        # The picture drawn and the focus in a cell nobody typed into, as after a first look.
+        driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            document.getElementById('Text1_35').focus();
+            document.getElementById('Image1').decode().then(() => requestAnimationFrame(done));""")
+        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    with open(out, "wb") as f:
+        f.write(base64.b64decode(shot))
+
+
+if __name__ == "__main__":
+    main()
