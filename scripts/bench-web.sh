@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page and measures it in headless Chromium: its size gzip-compressed, its first
-# complete paint, and one keystroke's handler with its DOM update. Prints every figure beside its
-# target; a figure over target fails nothing.
+# complete paint wide and as a phone shows it (narrow), and one keystroke's handler with its DOM
+# update. Prints every figure beside its target; a figure over target fails nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -1,5 +1,6 @@
 """Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
-and one keystroke's handler with its DOM update. Prints each figure beside its target.
+wide and on a phone, and one keystroke's handler with its DOM update. Prints each figure beside
+its target.
 
 Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
 """
@@ -21,9 +22,10 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 import browser  # noqa: E402
 
 PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm"]
-ASSETS = ["picture.png", "icon.png"]
+ASSETS = ["picture.png", "picture-half.png", "icon.png"]
 LOADS = 30
 KEYSTROKES = 1000
+PHONE = (390, 844, 3)  # CSS pixels across and down, device pixels to a CSS pixel
 
 # Cross-origin isolation gives performance.now() its fine resolution (5 us, not 100 us). The
 # page fetches nothing from elsewhere, so it changes nothing else.
@@ -64,10 +66,14 @@ def sizes(site):
     return {name: gzipped(name) for name in PAGE_FILES + ASSETS}
 
 
-def first_paints(driver, address):
+def first_paints(driver, address, phone=False):
+    """Paint times of fresh loads, wide or at the size of a phone (the narrow layout)."""
+    if phone:
+        browser.emulate(driver, *PHONE, phone=True)
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAINT_OBSERVER})
+    observer = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                      {"source": PAINT_OBSERVER})["identifier"]
     complete, contentful = [], []
     for _ in range(LOADS + 1):  # the first load warms Chromium up and is not counted
         browser.open_page(driver, address)
@@ -79,6 +85,9 @@ def first_paints(driver, address):
             })();""")
         contentful.append(paints["first-contentful-paint"])
         complete.append(max(paints["first-contentful-paint"], paints["picture"]))
+    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": observer})
+    if phone:
+        browser.stop_emulating(driver)
     return complete[1:], contentful[1:]
 
 
@@ -132,6 +141,7 @@ def main():
         shutil.copy(os.path.join(site, asset), static)
     with browser.served(site, headers=ISOLATED) as address, browser.chromium() as driver:
         complete, contentful = first_paints(driver, address)
+        narrow, _ = first_paints(driver, address, phone=True)
         isolated = driver.execute_script("return crossOriginIsolated")
         typed = keystrokes(driver, address)
         static_copy(driver, address, static)
@@ -147,6 +157,8 @@ def main():
         "page_js_wasm_gzip_kib": page_kib,
         "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
                                     "loads": len(complete)},
+        "first_complete_paint_narrow_ms": {"median": statistics.median(narrow), "max": max(narrow),
+                                           "loads": len(narrow)},
         "first_contentful_paint_ms_median": statistics.median(contentful),
         "static_copy_first_complete_paint_ms_median": statistics.median(static_complete),
         "keystroke_ms": {"median": statistics.median(typed),
@@ -167,6 +179,8 @@ def main():
           "(target within 150 ms); first contentful paint %.1f ms"
           % (statistics.median(complete), max(complete), len(complete),
              statistics.median(contentful)))
+    print("  narrow, as a phone of %d x %d shows it: %.1f ms median, %.1f ms at most "
+          "(target within 150 ms)" % (PHONE[0], PHONE[1], statistics.median(narrow), max(narrow)))
     print("  the same window as a static HTML page, no script: %.1f ms median"
           % statistics.median(static_complete))
     print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "
