@@ -25,9 +25,13 @@ std::string Rules() {
   using layout::Px;
   std::string rules = std::string("@media ") + kMediaCondition + " {\n";
   rules += "#Muligheter { min-width: 0; min-height: " + Number(kColumnHeight) + "px; }\n";
+  // Only the regions' controls move: anything else the page holds stays where it is.
+  std::string regions;
+  for (const Region& region : kRegions)
+    regions += std::string(regions.empty() ? "." : ", .") + region.name;
   // The column is centred: its left edge lies half its width left of the middle. Places and
   // sizes are rounded to whole pixels, so that the ruling lines stay sharp and even.
-  rules += "#Muligheter > * {\n  left: round(50% - " + Number(kColumnWidth / 2) +
+  rules += "#Muligheter > :is(" + regions + ") {\n  left: round(50% - " + Number(kColumnWidth / 2) +
            "px + (var(--to-left) + (var(--x) - var(--from-left)) * var(--scale-x)) * 1px, 1px);\n"
            "  top: round((var(--to-top) + (var(--y) - var(--from-top)) * var(--scale-y)) * 1px, "
            "1px);\n"
