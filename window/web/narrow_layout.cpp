@@ -21,9 +21,11 @@ std::string Declaration(const char* property, double value) {
 
 }  // namespace
 
+std::string MediaCondition() { return "(width < " + std::to_string(kBelowWidth) + "px)"; }
+
 std::string Rules() {
   using layout::Px;
-  std::string rules = std::string("@media ") + kMediaCondition + " {\n";
+  std::string rules = "@media " + MediaCondition() + " {\n";
   rules += "#Muligheter { min-width: 0; min-height: " + Number(kColumnHeight) + "px; }\n";
   // Only the regions' controls move: anything else the page holds stays where it is.
   std::string regions;
@@ -52,8 +54,8 @@ std::string PictureSizes() {
   static_assert(std::string_view(kRegions.back().name) == "Picture");
   const Region& picture = kRegions.back();
   const int width = layout::Px(layout::kImage1.width);
-  return std::string(kMediaCondition) + " " + Number(width * picture.scale_x) + "px, " +
-         std::to_string(width) + "px";
+  return MediaCondition() + " " + Number(width * picture.scale_x) + "px, " + std::to_string(width) +
+         "px";
 }
 
 }  // namespace sudoku::web::narrow

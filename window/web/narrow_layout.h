@@ -11,7 +11,6 @@ namespace sudoku::web::narrow {
 // A viewport narrower than this, in CSS pixels, takes the column; a wider one shows the window
 // as laid out, which needs 751 pixels across.
 inline constexpr int kBelowWidth = 800;
-inline constexpr char kMediaCondition[] = "(width < 800px)";
 // The cell grid at twice its size, centred; the page ends this far down.
 inline constexpr double kColumnWidth = 318;
 inline constexpr double kColumnHeight = 974;
@@ -44,6 +43,9 @@ inline constexpr std::array<Region, 6> kRegions = {{
     // Half size, right-aligned beside the legend; picture-half.png is drawn for it.
     {"Picture", layout::kImage1.left, layout::kImage1.top, kColumnWidth - 184.5, 722, 0.5, 0.5, 1},
 }};
+
+// The media condition of a viewport narrower than kBelowWidth.
+std::string MediaCondition();
 
 // The CSS rules that lay the window out in the column below kBelowWidth.
 std::string Rules();
