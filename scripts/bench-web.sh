@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset web >/dev/null
-cmake --build --preset web --target sudokuhjelp_web
+cmake --build --preset web --target sudokuhjelp_site
 mkdir -p build/web/bench
 /usr/bin/python3 bench/web/bench_web.py build/web/site build/web/bench/results.json

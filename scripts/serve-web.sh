@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 port=${1:-8000}
 scripts/install-deps.sh
 cmake --preset web >/dev/null
-cmake --build --preset web --target sudokuhjelp_web
+cmake --build --preset web --target sudokuhjelp_site
 echo "The window is at http://127.0.0.1:$port/"
 exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"

@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset web >/dev/null
-cmake --build --preset web --target sudokuhjelp_web
+cmake --build --preset web --target sudokuhjelp_site
 exec /usr/bin/python3 tests/web/soak_web.py build/web/site "${1:-10000}" ${2:+"$2"}

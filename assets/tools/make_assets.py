@@ -5,7 +5,8 @@
 # icon.xpm is the hand-kept source of the window icon (32 x 32, black and
 # white); edit it in any text editor and re-run this script. The SVG and ICO
 # versions are derived from it, and so are the PNG sizes for the desktop's
-# icon theme (icon-32.png to icon-256.png). picture.bmp is drawn from scratch
+# icon theme (icon-32.png to icon-256.png) and the web page's home-screen icons
+# (icon-192.png, icon-512.png, icon-maskable-512.png). picture.bmp is drawn from scratch
 # below: a pencil resting on a sheet with a half-filled 6x6 puzzle, sketched
 # with a slightly wobbly hand, in 256 greys on white; the front-ends leave the
 # white out, so the window shows through (picture.png, for the web page, has it
@@ -252,6 +253,27 @@ def make_icon_png(image, size):
             line += bytes((r, 255)) * scale  # black or white: grey = red, fully opaque
         pixels += bytes(line) * scale
     return make_png_grey_alpha(size, size, bytes(pixels))
+
+
+# The web page's home-screen icons: 192 and 512 pixels, and a maskable one whose
+# grid keeps inside the central circle (40 % of the size in radius) that every
+# mask shape leaves whole: 9 x 32 = 288 pixels, corner to corner 407 < 410.
+WEB_ICON_SIZES = (192, 512)
+MASKABLE_SIZE, MASKABLE_SCALE = 512, 9
+
+
+def make_maskable_png(image):
+    inner = len(image) * MASKABLE_SCALE
+    margin = (MASKABLE_SIZE - inner) // 2
+    white = bytes((255, 255))
+    blank_row = white * MASKABLE_SIZE
+    pixels = bytearray(blank_row * margin)
+    for row in image:
+        line = white * margin + b"".join(bytes((r, 255)) * MASKABLE_SCALE for r, g, b in row)
+        line += white * (MASKABLE_SIZE - margin - inner)
+        pixels += line * MASKABLE_SCALE
+    pixels += blank_row * (MASKABLE_SIZE - margin - inner)
+    return make_png_grey_alpha(MASKABLE_SIZE, MASKABLE_SIZE, bytes(pixels))
 
 
 # --------------------------------------------------------------------------
@@ -594,6 +616,9 @@ def main():
     write("icon.ico", make_ico(icon))
     for size in ICON_PNG_SIZES:
         write("icon-%d.png" % size, make_icon_png(icon, size))
+    for size in WEB_ICON_SIZES:
+        write("icon-%d.png" % size, make_icon_png(icon, size))
+    write("icon-maskable-%d.png" % MASKABLE_SIZE, make_maskable_png(icon))
     picture = draw_picture()
     write("picture.bmp", picture.to_bmp())
     write("picture.png", picture.to_png())

@@ -6,6 +6,7 @@ SCENARIOS_COMMAND prints the shared scenario table as JSON.
 
 import contextlib
 import json
+import os
 import subprocess
 import sys
 import unittest
@@ -194,16 +195,16 @@ class Layout(PageTest):
                 "x": 0, "y": 0, "width": 760, "height": 510, "scale": 1}})["data"]
         colour_at = self.page.driver.execute_async_script("""
             const [data, points, done] = arguments;
-            const image = new Image();
-            image.onload = () => {
+            // Decoded from its bytes: the page's policy refuses images from a data: address.
+            const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+            createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((image) => {
               const canvas = document.createElement('canvas');
               canvas.width = image.width;
               canvas.height = image.height;
               const context = canvas.getContext('2d');
               context.drawImage(image, 0, 0);
               done(points.map(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3))));
-            };
-            image.src = 'data:image/png;base64,' + data;""",
+            });""",
             # The picture's top-left corner is white paper; then the gap between cells 0 and 1,
             # cells 0 and 2, and cell 3.
             shot, [[384, 22], [10, 10], [71, 70], [50, 70], [110, 70], [136, 70]])
@@ -253,8 +254,10 @@ class Window(PageTest):
             "return performance.getEntriesByType('resource').map((e) => e.name);")
         origin = self.page.address
         self.assertTrue(all(name.startswith(origin) for name in entries), entries)
-        names = sorted({name[len(origin):] for name in entries})
-        self.assertEqual(names, ["picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"])
+        names = {name[len(origin):] for name in entries}
+        # The window's own, and maybe the icons and the manifest the browser looks at.
+        self.assertLessEqual({"picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"}, names)
+        self.assertLessEqual(names, set(os.listdir(SITE)))
 
 
 def check_tab_order(test, page):

@@ -1,0 +1,230 @@
+"""The web page as a site: it installs, works offline after one visit, takes a new version whole,
+and keeps to its Content-Security-Policy. Each test has a Chromium of its own, so that no service
+worker or cache carries over from another.
+
+Usage: test_web_site.py SITE_FOLDER CMAKE_COMMAND
+"""
+
+import contextlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import browser
+from page import Page
+
+SITE = None
+CMAKE = None
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "web")
+
+# Set up before the page's own script: every Content-Security-Policy violation, as reported.
+RECORD_VIOLATIONS = """
+window.violations = [];
+document.addEventListener('securitypolicyviolation',
+    (e) => violations.push(e.violatedDirective + ' ' + e.blockedURI));
+"""
+
+# Resolves once the service worker of version `arguments[0]` is active and its cache is the only
+# one, with the names of the caches.
+WAIT_FOR_VERSION = """
+const want = arguments[0], done = arguments[arguments.length - 1];
+(async function wait() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const names = await caches.keys();
+  if (registration && registration.active && registration.active.state === 'activated'
+      && names.length && names.every((name) => name.endsWith(' ' + want))) {
+    done(names);
+  } else {
+    setTimeout(wait, 20);
+  }
+})();
+"""
+
+
+def version_of(site):
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as f:
+        return re.search(r'const VERSION = "([0-9a-f]+)"', f.read()).group(1)
+
+
+def rebuild_service_worker(site):
+    """Writes the service worker of a changed site, as the build does."""
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as f:
+        files = json.loads(re.search(r"const FILES = (\[.*\]);", f.read()).group(1))
+    subprocess.run([CMAKE, "-DSITE_DIR=" + site,
+                    "-DTEMPLATE=" + os.path.join(SOURCE, "service_worker.js.in"),
+                    "-DOUTPUT=" + os.path.join(site, "service-worker.js"),
+                    "-DFILES=" + ";".join(files),
+                    "-P", os.path.join(SOURCE, "make_service_worker.cmake")], check=True)
+
+
+class SiteTest(unittest.TestCase):
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.addCleanup(self.stack.close)
+        self.driver = self.stack.enter_context(browser.chromium())
+        self.driver.set_script_timeout(15)
+
+    def wait_for_version(self, version):
+        return self.driver.execute_async_script(WAIT_FOR_VERSION, version)
+
+    def assert_works(self, page):
+        """Typing, the candidates, both buttons: the whole window at work."""
+        for cell, digit in enumerate("12345"):
+            page.type(cell, digit)
+        board = page.board()
+        self.assertEqual(board["labels"][6]["caption"], "456")
+        page.click("Fyll_inn_knappen")
+        self.assertEqual(page.board()["cells"][5]["text"], "6")
+        page.click("Puss_ut_knappen")
+        self.assertEqual([cell["text"] for cell in page.board()["cells"]], [""] * 36)
+
+
+class Install(SiteTest):
+    def test_chromium_finds_the_page_installable(self):
+        with browser.served(SITE) as address:
+            Page(self.driver, address).load()
+            errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            self.assertEqual(errors["installabilityErrors"], [])
+            manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            self.assertEqual(manifest["url"], address + "manifest.webmanifest")
+
+    def test_every_icon_loads_at_its_size_and_the_maskable_one_survives_a_round_mask(self):
+        with browser.served(SITE) as address:
+            Page(self.driver, address).load()
+            icons = self.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                fetch('manifest.webmanifest').then((r) => r.json()).then((manifest) =>
+                  Promise.all(manifest.icons.map((icon) => new Promise((resolve) => {
+                    const image = new Image();
+                    image.onerror = () => resolve([icon.src, null]);
+                    image.onload = () => {
+                      const canvas = document.createElement('canvas');
+                      const size = canvas.width = canvas.height = image.naturalWidth;
+                      const context = canvas.getContext('2d');
+                      context.drawImage(image, 0, 0);
+                      const pixels = context.getImageData(0, 0, size, image.naturalHeight).data;
+                      // How far from the centre the farthest dark pixel lies, over the size;
+                      // and whether every pixel is opaque.
+                      let farthest = 0, opaque = true;
+                      for (let i = 0; i < pixels.length; i += 4) {
+                        const x = (i / 4) % size + 0.5, y = Math.floor(i / 4 / size) + 0.5;
+                        if (pixels[i] < 128)
+                          farthest = Math.max(farthest, Math.hypot(x - size / 2, y - size / 2));
+                        opaque = opaque && pixels[i + 3] === 255;
+                      }
+                      resolve([icon.src, icon.sizes, icon.purpose,
+                               image.naturalWidth + 'x' + image.naturalHeight,
+                               farthest / size, opaque]);
+                    };
+                    image.src = icon.src;
+                  })))).then(done);""")
+        purposes = sorted(icon[2] for icon in icons)
+        self.assertEqual(purposes, ["any", "any", "maskable"])
+        self.assertEqual(sorted(icon[1] for icon in icons), ["192x192", "512x512", "512x512"])
+        for src, sizes, purpose, natural, farthest, opaque in icons:
+            with self.subTest(src):
+                self.assertEqual(natural, sizes)
+                self.assertTrue(opaque)
+                if purpose == "maskable":  # inside the circle every mask leaves whole
+                    self.assertLess(farthest, 0.4)
+
+
+class Offline(SiteTest):
+    def test_after_one_visit_the_page_works_with_the_server_gone_and_the_network_off(self):
+        with browser.served(SITE) as address:
+            Page(self.driver, address).load()
+            self.wait_for_version(version_of(SITE))
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        page = Page(self.driver, address)
+        page.load()
+        self.assertTrue(self.driver.execute_script("return !!navigator.serviceWorker.controller"))
+        self.assert_works(page)
+
+    def test_a_new_version_takes_over_whole_on_the_second_load_and_the_old_cache_goes(self):
+        folder = tempfile.mkdtemp(prefix="sudokuhjelp-site-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        site = os.path.join(folder, "site")
+        shutil.copytree(SITE, site)
+        old = version_of(site)
+        # Which build the page and its script come from, each read from its own file.
+        builds = ("return [document.documentElement.innerHTML.includes('build 2'),"
+                  " window.sudokuhjelpBuild === 2]")
+        with browser.served(site) as address:
+            page = Page(self.driver, address)
+            page.load()
+            self.wait_for_version(old)
+            # A changed build: the page and its script both changed, and a new service worker.
+            index = os.path.join(site, "index.html")
+            with open(index, encoding="utf-8") as f:
+                html = f.read()
+            with open(index, "w", encoding="utf-8") as f:
+                f.write(html.replace("</body>", "<!-- build 2 -->\n</body>"))
+            with open(os.path.join(site, "sudokuhjelp.js"), "a", encoding="utf-8") as f:
+                f.write(";window.sudokuhjelpBuild = 2;\n")
+            rebuild_service_worker(site)
+            new = version_of(site)
+            self.assertNotEqual(new, old)
+
+            page.load()  # still the old version, whole, while the new one installs
+            self.assertEqual(self.driver.execute_script(builds), [False, False])
+            self.wait_for_version(new)
+            page.load()
+            self.assertEqual(self.driver.execute_script(builds), [True, True])
+            caches = self.wait_for_version(new)
+            self.assertEqual([name.rsplit(" ", 1)[1] for name in caches], [new])
+            self.assert_works(page)
+
+
+class ContentSecurityPolicy(SiteTest):
+    def test_a_page_load_and_its_use_break_no_rule_and_an_inline_script_is_refused(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": RECORD_VIOLATIONS})
+        with browser.served(SITE) as address:
+            page = Page(self.driver, address)
+            page.load()
+            self.wait_for_version(version_of(SITE))
+            self.assert_works(page)
+            page.click("Fyll_inn_knappen")  # nothing left to fill: the message, and OK
+            self.assertTrue(page.message()["open"])
+            page.close_message()
+            self.assertEqual(self.driver.execute_script("return violations"), [])
+            # The policy is in force: a script written into the page does not run.
+            ran = self.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                const script = document.createElement('script');
+                script.textContent = 'window.inlineRan = true;';
+                document.body.appendChild(script);
+                setTimeout(() => done(window.inlineRan === true), 100);""")
+            self.assertFalse(ran)
+            self.assertEqual(self.driver.execute_script("return violations"),
+                             ["script-src-elem inline"])
+
+    def test_the_scripts_hold_no_eval_or_function_constructor(self):
+        dynamic = re.compile(r"\beval\s*\(|\bnew\s+Function\b|\bFunction\s*\(|"
+                             r"\bset(?:Timeout|Interval)\s*\(\s*['\"`]")
+        for name in ["sudokuhjelp.js", "service-worker.js"]:
+            with self.subTest(name):
+                with open(os.path.join(SITE, name), encoding="utf-8") as f:
+                    found = [m.group(0) for m in dynamic.finditer(f.read())]
+                self.assertEqual(found, [])
+
+
+def main():
+    global SITE, CMAKE
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE, CMAKE = sys.argv[1], sys.argv[2]
+    program = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() and program.result.testsRun else 1)
+
+
+if __name__ == "__main__":
+    main()
