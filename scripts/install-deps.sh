@@ -19,6 +19,8 @@ packages=(
   emscripten                                  # the web page, compiled to WebAssembly
   chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
 )
+# npm installs Lighthouse, the web page's audit; a Node.js from elsewhere may bring its own npm.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,7 +3,8 @@
 # development, and under AddressSanitizer with UndefinedBehaviorSanitizer. Fails on any failure,
 # any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, a
 # soak of the Qt window with 10,000 random actions, the Windows program's tests under Wine and a
-# soak of its window with as many, and the web page's tests in headless Chromium.
+# soak of its window with as many, the web page's tests in headless Chromium, and its Lighthouse
+# audit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,3 +19,4 @@ scripts/soak.sh 10000
 scripts/test-windows.sh
 scripts/soak-windows.sh 10000
 scripts/test-web.sh
+scripts/lighthouse.sh
