@@ -21,8 +21,10 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 import browser  # noqa: E402
 
-PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm"]
-ASSETS = ["picture.png", "picture-half.png", "icon.png"]
+# What the page needs to run and install; the pictures and icons are counted apart.
+PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm", "manifest.webmanifest",
+              "service-worker.js"]
+ASSETS = ["picture.png", "picture-half.png", "icon.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 LOADS = 30
 KEYSTROKES = 1000
 PHONE = (390, 844, 3)  # CSS pixels across and down, device pixels to a CSS pixel
@@ -72,6 +74,8 @@ def first_paints(driver, address, phone=False):
         browser.emulate(driver, *PHONE, phone=True)
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    # A first visit every time: past the service worker's copy too.
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     observer = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                       {"source": PAINT_OBSERVER})["identifier"]
     complete, contentful = [], []
@@ -154,7 +158,7 @@ def main():
     page_kib = sum(size[name] for name in PAGE_FILES) / 1024
     results = {
         "gzip_bytes": size,
-        "page_js_wasm_gzip_kib": page_kib,
+        "page_js_wasm_manifest_worker_gzip_kib": page_kib,
         "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
                                     "loads": len(complete)},
         "first_complete_paint_narrow_ms": {"median": statistics.median(narrow), "max": max(narrow),
@@ -174,7 +178,8 @@ def main():
           % (driver.capabilities.get("browserVersion", "?"), os.getloadavg()[0]))
     print("size, gzip -9:        " + ", ".join("%s %.1f KiB" % (n, size[n] / 1024)
                                              for n in PAGE_FILES + ASSETS))
-    print("page + .js + .wasm:   %6.1f KiB gzip     (target at most 150 KiB)" % page_kib)
+    print("page + .js + .wasm + manifest + service worker: %.1f KiB gzip (target at most 150 KiB)"
+          % page_kib)
     print("first complete paint: %6.1f ms median, %.1f ms at most, of %d loads "
           "(target within 150 ms); first contentful paint %.1f ms"
           % (statistics.median(complete), max(complete), len(complete),
