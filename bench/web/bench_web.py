@@ -101,6 +101,8 @@ def static_copy(driver, address, folder):
     browser.open_page(driver, address)
     html = driver.execute_script("""
         document.querySelector('script').remove();
+        // Its policy names the page's own style sheet by its hash, and the copy's differs.
+        document.querySelector('meta[http-equiv=Content-Security-Policy]').remove();
         document.querySelector('style').textContent =
             Array.from(document.styleSheets[0].cssRules, (rule) => rule.cssText).join('\\n');
         return '<!DOCTYPE html>' + document.documentElement.outerHTML;""")

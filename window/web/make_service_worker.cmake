@@ -1,5 +1,6 @@
 # Writes the site's service worker: its list of files, and a version made from their contents.
 # cmake -DSITE_DIR=<folder> -DTEMPLATE=<service_worker.js.in> -DOUTPUT=<file> "-DFILES=a;b;..." -P
+cmake_minimum_required(VERSION 3.21)
 foreach(variable SITE_DIR TEMPLATE OUTPUT FILES)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "make_service_worker.cmake needs -D${variable}=...")
