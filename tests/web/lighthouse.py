@@ -35,7 +35,7 @@ def audit(lighthouse, address, preset, report):
     if result.get("runtimeError"):
         raise RuntimeError("%s: %s" % (preset, result["runtimeError"]))
     scores = {name: result["categories"][name]["score"] for name in CATEGORIES}
-    # What cost a point: every scored audit of a category under 100, with its title.
+    # Where points went: every scored audit short of full marks, with its title.
     failing = sorted({"%s: %s" % (name, result["audits"][ref["id"]]["title"])
                       for name in CATEGORIES
                       for ref in result["categories"][name]["auditRefs"]
@@ -67,7 +67,7 @@ def main():
             print("Lighthouse, %-7s %s   (%s)" % (preset + ":", "  ".join(
                 "%s %s" % (name, points(score)) for name, score in scores.items()), report))
             for line in failing:
-                print("  under 100: " + line)
+                print("  short of full marks: " + line)
             ok = ok and all(points(score) == 100 for score in scores.values())
     sys.exit(0 if ok else 1)
 
