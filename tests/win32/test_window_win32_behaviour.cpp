@@ -142,27 +142,53 @@ void OddAndLongTexts() {
   t.Equal(driver::Utf8Text(w.Mulighter(1)), std::string("146"), "the typed 3 counts");
 }
 
-// A pasted text with line breaks: the single-line cell keeps what precedes the first break, and
-// that is what the label shows and the candidates count.
-void PasteKeepsTheFirstLine() {
-  const std::wstring pasted = L"x2\r\n5\r\n";
+// A text with a line break, pasted or written by code: the single-line cell keeps what precedes
+// the first break, CR or LF, and that is what the label shows and the candidates count.
+void PutClipboard(const std::wstring& text) {
   if (!t.True(OpenClipboard(nullptr), "the clipboard opens")) return;
   EmptyClipboard();
-  const std::size_t bytes = (pasted.size() + 1) * sizeof(wchar_t);
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
   GlobalUnlock(memory);
   SetClipboardData(CF_UNICODETEXT, memory);
   CloseClipboard();
+}
 
+void LineBreaksCutTheText() {
+  struct Case {
+    const char* name;
+    std::wstring given;
+    std::wstring kept;
+    std::wstring label;  // what its label shows
+    const char* peer;    // candidates of Text1(1), a peer of Text1(0)
+  };
+  const std::vector<Case> cases = {
+      {"CR LF", L"x2\r\n5\r\n", L"x2", L"x2", "13456"},
+      {"a lone CR", L"12\r34", L"12", L"12", "3456"},
+      {"a lone LF", L"3\n4", L"3", L"3", "12456"},
+      {"LF before CR", L"6\n\r1", L"6", L"6", "12345"},
+      {"a break first", L"\r5", L"", L"123456", "123456"},
+  };
   MuligheterWindow w(instance);
   w.Show();
-  SendMessageW(w.Text1(0), WM_PASTE, 0, 0);
-  driver::Pump(w);
-  t.Equal(driver::Text(w.Text1(0)), std::wstring(L"x2"), "the cell keeps the first line");
-  t.Equal(driver::Text(w.Mulighter(0)), std::wstring(L"x2"), "its label");
-  t.Equal(driver::Utf8Text(w.Mulighter(1)), std::string("13456"),
-          "a peer counts the 2 and not the 5");
+  for (const Case& c : cases) {
+    for (const bool pasted : {true, false}) {
+      const std::string name = std::string(c.name) + (pasted ? ", pasted" : ", written by code");
+      SetWindowTextW(w.Text1(0), L"");
+      if (pasted) {
+        PutClipboard(c.given);
+        SendMessageW(w.Text1(0), WM_PASTE, 0, 0);
+      } else {
+        SetWindowTextW(w.Text1(0), c.given.c_str());
+      }
+      driver::Pump(w);
+      t.True(driver::Text(w.Text1(0)) == c.kept, name + ": the cell keeps the first line");
+      t.True(driver::Text(w.Mulighter(0)) == c.label, name + ": its label");
+      t.Equal(driver::Utf8Text(w.Mulighter(1)), std::string(c.peer),
+              name + ": a peer's candidates");
+    }
+  }
 }
 
 }  // namespace
@@ -173,6 +199,6 @@ int main() {
   t.Case("a cell written by code changes its label before the write returns",
          CodeWritesRaiseTheChangeAtOnce);
   t.Case("odd and long texts", OddAndLongTexts);
-  t.Case("a pasted text keeps its first line", PasteKeepsTheFirstLine);
+  t.Case("a text with line breaks keeps its first line", LineBreaksCutTheText);
   return t.Finish();
 }

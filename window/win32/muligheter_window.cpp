@@ -194,7 +194,17 @@ void MuligheterWindow::OnCommand(int id, int code) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
-    behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
+    std::wstring text = WindowText(text1_[i]);
+    // A cell keeps what precedes the first line break of what it is given, as the other windows
+    // do. Edit controls differ here (Wine's cuts a paste only at LF), so the window cuts itself;
+    // the write raises this notification again, with the text cut.
+    if (const std::size_t end = text.find_first_of(L"\r\n"); end != std::wstring::npos) {
+      text.resize(end);
+      SetWindowTextW(text1_[i], text.c_str());
+      SendMessageW(text1_[i], EM_SETSEL, end, end);
+      return;
+    }
+    behaviour_.Text1_Change(i, Utf8(text));
   } else if (id == kFyllInnId && code == BN_CLICKED) {
     behaviour_.Fyll_inn_knappen_Click();
   } else if (id == kPussUtId && code == BN_CLICKED) {
