@@ -1,11 +1,12 @@
 // The installed program as a user meets it: its Start-menu shortcut, and the window that the
 // shortcut starts, driven from outside the program through its controls' messages.
 // Usage: check_installed_program.exe <version>   (after the installer ran, in its Wine prefix)
+#include <windows.h>
+// The shell's and the installer service's headers need windows.h first.
 #include <msi.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <string>

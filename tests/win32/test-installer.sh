@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Windows installer as a user would, silently under Wine in a fresh copy of the
-# tests' prefix: first an older version, then this one (an upgrade), then this one again; checks
-# the files, the entry under installed apps, the Start-menu shortcut and the program it starts;
-# then uninstalls through that entry and checks that nothing is left.
+# tests' prefix: first an older version, then this one (an upgrade), then this one again, as the
+# same file and built anew. Checks the files, the entry under installed apps, the Start-menu
+# shortcut and the program it starts; then uninstalls through that entry and checks that nothing
+# is left.
 # Usage: WINEPREFIX=<the tests' prefix> test-installer.sh <version> <installer.msi> <program.exe>
 #          <check_installed_program.exe> <licence> <icon.ico>   (on a display: xvfb-run)
 set -euo pipefail
@@ -76,7 +77,12 @@ expect_one_entry "$version"
 folder=$(installed)
 cmp -s "$folder/sudokuhjelp.exe" "$program" || fail "after the upgrade the program is not this version's"
 
-run msiexec /i "$msi" /qn || fail "installing the same version again fails: $?"
+run msiexec /i "$msi" /qn || fail "installing the same installer again fails: $?"
+expect_one_entry "$version"
+# An installer of the same version built anew carries a new product code: it replaces the
+# installed one too, rather than going in beside it.
+"$here/../../packaging/windows/make-msi.sh" "$version" "$program" "$licence" "$icon" "$scratch/again.msi"
+run msiexec /i "$scratch/again.msi" /qn || fail "a rebuilt installer of the same version fails: $?"
 expect_one_entry "$version"
 
 # The program as its user meets it: from the Start menu, on the window.
