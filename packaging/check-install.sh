@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch root and checks what a desktop reads there: the menu entry,
-# the software-centre entry, the icons they name and the program they start, and the copyright
-# file.
+# the software-centre entry, the icons they name and the program they start, the manual page,
+# and the package's copyright file and changelog.
 # Usage: check-install.sh <build dir> <project version>
 set -euo pipefail
 build=$1
@@ -35,7 +35,8 @@ for desktop in "${desktop_files[@]}"; do
     [ -f "$file" ] || fail "the menu entry's icon is not installed as ${file#"$root"}"
   done
   command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -x "$root/usr/bin/$command" ] || fail "the menu entry starts $command, which is not in /usr/bin"
+  [ -x "$root/usr/games/$command" ] ||
+    fail "the menu entry starts $command, which is not in /usr/games"
 done
 
 for metainfo in "${metainfo_files[@]}"; do
@@ -61,6 +62,18 @@ if [ -f "$copyright" ]; then
 else
   fail "no copyright file installed as /usr/share/doc/sudokuhjelp/copyright"
 fi
+
+# The manual page, and the changelog of the package's version.
+man=$share/man/man6/sudokuhjelp.6.gz
+if [ -f "$man" ]; then
+  warnings=$(zcat "$man" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 - 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "${man#"$root"}: $warnings"
+else
+  fail "no manual page installed as /usr/share/man/man6/sudokuhjelp.6.gz"
+fi
+changelog=$share/doc/sudokuhjelp/changelog.gz
+[ -f "$changelog" ] && zcat "$changelog" | head -n 1 | grep -q "^sudokuhjelp ($version) " ||
+  fail "${changelog#"$root"} has no entry for version $version on top"
 
 # The whole tree: the software-centre entry must find the menu entry it launches.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"

@@ -12,8 +12,10 @@ packages=(
   clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
+  lintian man-db                              # checks the Debian package and its manual page
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
+  wixl msitools                               # its installer (an MSI) and the installer's test
   at-spi2-core dbus-daemon                    # the accessibility bus and its registry, on a
   python3-gi gir1.2-atspi-2.0                 # session bus of the test's own; a reader in Python
   emscripten                                  # the web page, compiled to WebAssembly

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in release mode and packs it as a Debian package;
-# then builds the web page and packs its folder as a zip file. Prints the path of each.
+# builds the web page and packs its folder as a zip file; cross-builds the Windows program and
+# packs it as an installer and as a portable zip. Prints the path of each.
 # Usage: scripts/package.sh [build dir]   (default build/release, the release preset's own)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,3 +17,6 @@ done
 cmake --preset web >/dev/null
 cmake --build --preset web --target web_zip >/dev/null
 ls build/web/packages/sudokuhjelp-web-*.zip
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target windows_installer windows_zip >/dev/null
+ls build/windows/packages/sudokuhjelp-*.msi build/windows/packages/sudokuhjelp-*-windows-x64.zip

@@ -4,7 +4,8 @@
 # any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, a
 # soak of the Qt window with 10,000 random actions, the Windows program's tests under Wine and a
 # soak of its window with as many, the web page's tests in headless Chromium, and its Lighthouse
-# audit.
+# audit. Last, lintian on the Debian package that scripts/package.sh makes, failing on any error
+# or warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,3 +21,5 @@ scripts/test-windows.sh
 scripts/soak-windows.sh 10000
 scripts/test-web.sh
 scripts/lighthouse.sh
+debs=$(scripts/package.sh | grep '\.deb$')
+lintian --fail-on error,warning --display-info $debs
