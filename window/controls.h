@@ -16,7 +16,8 @@ class Controls {
 
   // Shows `text` in the cell, then reports the text the cell now holds through
   // Muligheter::Text1_Change(cell, held) before it returns. A cell may alter what it is given
-  // (a single-line box keeps what precedes the first line break): it reports what it holds.
+  // (every window's cell keeps what precedes the first CR or LF, as a single-line box does): it
+  // reports what it holds.
   virtual void SetCellText(int cell, std::string_view text) = 0;
   virtual void SetCellColour(int cell, Colour colour) = 0;
 
