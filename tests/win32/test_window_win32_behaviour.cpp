@@ -178,7 +178,7 @@ void LineBreaksCutTheText() {
       SetWindowTextW(w.Text1(0), L"");
       if (pasted) {
         PutClipboard(c.given);
-        SendMessageW(w.Text1(0), WM_PASTE, 0, 0);
+        PostMessageW(w.Text1(0), WM_CHAR, 0x16, 1);  // Ctrl+V
       } else {
         SetWindowTextW(w.Text1(0), c.given.c_str());
       }
@@ -189,6 +189,14 @@ void LineBreaksCutTheText() {
               name + ": a peer's candidates");
     }
   }
+  // A paste goes in at the caret, and the text around it stays, as in the other windows.
+  SetWindowTextW(w.Text1(0), L"15");
+  SendMessageW(w.Text1(0), EM_SETSEL, 1, 1);
+  PutClipboard(L"2\r3");
+  PostMessageW(w.Text1(0), WM_CHAR, 0x16, 1);
+  driver::Pump(w);
+  t.True(driver::Text(w.Text1(0)) == L"125", "a paste between two digits keeps both");
+  t.Equal(driver::Utf8Text(w.Mulighter(1)), std::string("346"), "a peer counts the three");
 }
 
 }  // namespace

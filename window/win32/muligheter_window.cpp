@@ -5,6 +5,7 @@
 #include "window/accessible_names.h"
 #include "window/layout.h"
 #include "window/win32/resource_ids.h"
+#include "window/win32/single_line.h"
 #include "window/win32/text_conversion.h"
 
 namespace sudoku::win32 {
@@ -106,6 +107,7 @@ void MuligheterWindow::BuildCellGrid() {
     text1_[i] = MakeChild(L"EDIT", design_text, WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL,
                           scale_.Pixels(layout::CellRect(i)), kFirstCellId + i, cell_font_);
     SendMessageW(text1_[i], EM_SETLIMITTEXT, 0, 0);  // 0 lifts the limit as far as it goes
+    KeepToOneLine(text1_[i]);
     SpeakWith(text1_[i], *this);
   }
 }
@@ -194,17 +196,7 @@ void MuligheterWindow::OnCommand(int id, int code) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
-    std::wstring text = WindowText(text1_[i]);
-    // A cell keeps what precedes the first line break of what it is given, as the other windows
-    // do. Edit controls differ here (Wine's cuts a paste only at LF), so the window cuts itself;
-    // the write raises this notification again, with the text cut.
-    if (const std::size_t end = text.find_first_of(L"\r\n"); end != std::wstring::npos) {
-      text.resize(end);
-      SetWindowTextW(text1_[i], text.c_str());
-      SendMessageW(text1_[i], EM_SETSEL, end, end);
-      return;
-    }
-    behaviour_.Text1_Change(i, Utf8(text));
+    behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
   } else if (id == kFyllInnId && code == BN_CLICKED) {
     behaviour_.Fyll_inn_knappen_Click();
   } else if (id == kPussUtId && code == BN_CLICKED) {

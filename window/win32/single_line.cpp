@@ -1,0 +1,66 @@
+// Cuts what a paste, a write or a replacement puts into an edit control at its first line break.
+#include "window/win32/single_line.h"
+
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+namespace sudoku::win32 {
+namespace {
+
+// Where the control keeps the window procedure it had before.
+constexpr wchar_t kProperty[] = L"Sudokuhjelp.SingleLine";
+
+std::wstring FirstLine(std::wstring_view text) {
+  return std::wstring(text.substr(0, text.find_first_of(L"\r\n")));
+}
+
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // Up to its terminator, and never past the end of its memory.
+      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+LRESULT CALLBACK SingleLineProcedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto original = reinterpret_cast<WNDPROC>(GetPropW(edit, kProperty));
+  switch (message) {
+    case WM_PASTE: {
+      // As the user's edit, so that it can be undone; the replacement below cuts it.
+      if (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) return 0;
+      const std::wstring pasted = ClipboardText(edit);
+      SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+      return 0;
+    }
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+      if (lparam) {
+        const std::wstring kept = FirstLine(reinterpret_cast<const wchar_t*>(lparam));
+        return CallWindowProcW(original, edit, message, wparam,
+                               reinterpret_cast<LPARAM>(kept.c_str()));
+      }
+      break;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+      RemovePropW(edit, kProperty);
+      break;
+  }
+  return CallWindowProcW(original, edit, message, wparam, lparam);
+}
+
+}  // namespace
+
+void KeepToOneLine(HWND edit) {
+  SetPropW(edit, kProperty,
+           reinterpret_cast<HANDLE>(SetWindowLongPtrW(
+               edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SingleLineProcedure))));
+}
+
+}  // namespace sudoku::win32
