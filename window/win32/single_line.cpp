@@ -17,7 +17,7 @@ std::wstring FirstLine(std::wstring_view text) {
 
 std::wstring ClipboardText(HWND owner) {
   std::wstring text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+  if (!OpenClipboard(owner)) return text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
       // Up to its terminator, and never past the end of its memory.
@@ -33,8 +33,12 @@ LRESULT CALLBACK SingleLineProcedure(HWND edit, UINT message, WPARAM wparam, LPA
   const auto original = reinterpret_cast<WNDPROC>(GetPropW(edit, kProperty));
   switch (message) {
     case WM_PASTE: {
-      // As the user's edit, so that it can be undone; the replacement below cuts it.
-      if (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) return 0;
+      // Nothing to paste leaves the selection as it is.
+      if (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY ||
+          !IsClipboardFormatAvailable(CF_UNICODETEXT))
+        return 0;
+      // The text replaces the selection as the user's edit, which can be undone; the replacement
+      // is cut below.
       const std::wstring pasted = ClipboardText(edit);
       SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
       return 0;
