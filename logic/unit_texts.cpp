@@ -1,6 +1,8 @@
 // Joins the cell texts of every row, column and box.
 #include "logic/unit_texts.h"
 
+#include "logic/spare_room.h"
+
 namespace sudoku {
 namespace {
 
@@ -10,6 +12,7 @@ void Join(const CellSource& cells, const UnitTable& members,
     std::string& text = out[unit];
     text.clear();  // keeps the capacity, so a steady board joins without allocating
     for (int cell : members[unit]) text += cells.CellText(cell);
+    GiveBackSpareRoom(text);  // what a long text left, once the unit holds far less
   }
 }
 

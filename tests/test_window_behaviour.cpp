@@ -281,6 +281,89 @@ class WindowBehaviour : public QObject {
     CheckDisplayMatchesBoard(window, "after undo");
   }
 
+  // A paste, cut or deletion from the keyboard too long for the undo history is made as one
+  // write: the cell ends as the edit leaves it, the cursor after what was put in, a cut's text on
+  // the clipboard, and the label follows.
+  void LongEditsFromTheKeyboard_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // the selection, or the cursor when `length` is 0
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboard");  // before; after a cut, what the cut leaves there
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("cursor");
+    const QString xs(20'000, u'x');
+    QTest::newRow("paste between two digits, up to its line break")
+        << "12" << 1 << 0 << QKeySequence(QKeySequence::Paste) << xs + "\n5"
+        << "1" + xs + "2" << 20'001;
+    QTest::newRow("paste over a long selection")
+        << "1" + xs + "2" << 1 << 20'000 << QKeySequence(QKeySequence::Paste) << "34"
+        << "1342" << 3;
+    QTest::newRow("Delete a long selection")
+        << "1" + xs + "2" << 1 << 20'000 << QKeySequence(Qt::Key_Delete) << ""
+        << "12" << 1;
+    QTest::newRow("Backspace a long selection")
+        << "1" + xs + "2" << 20'001 << -20'000 << QKeySequence(Qt::Key_Backspace) << ""
+        << "12" << 1;
+    QTest::newRow("cut a long selection")
+        << "1" + xs + "2" << 1 << 20'000 << QKeySequence(QKeySequence::Cut) << xs << "12" << 1;
+  }
+  void LongEditsFromTheKeyboard() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, held);
+    QFETCH(int, cursor);
+    MuligheterWindow window;
+    window.show();
+    QLineEdit* cell = window.Text1(0);
+    cell->setText(text);
+    const bool cut = keys == QKeySequence(QKeySequence::Cut);
+    QApplication::clipboard()->setText(cut ? QStringLiteral("before") : clipboard);
+    if (QApplication::clipboard()->text() != (cut ? QStringLiteral("before") : clipboard))
+      QSKIP("this platform's clipboard is not available");
+    cell->setFocus();
+    if (length == 0)
+      cell->setCursorPosition(from);
+    else
+      cell->setSelection(from, length);
+    QTest::keySequence(cell, keys);
+    QCOMPARE(cell->text(), held);
+    QCOMPARE(cell->cursorPosition(), cursor);
+    QVERIFY(!cell->hasSelectedText());
+    if (cut) QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QCOMPARE(window.Mulighter(0)->text(), held);
+    CheckDisplayMatchesBoard(window, "after a long edit");
+  }
+
+  // "Puss ut" gives back what long texts made the window take: the program's copies of them,
+  // the cells' undo histories and the labels', so the heap in use returns near where it was.
+  void ClearingGivesBackWhatLongTextsTook() {
+    MuligheterWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    const QString long_text(1'000'000, u'x');
+    QApplication::clipboard()->setText(long_text);
+    if (QApplication::clipboard()->text() != long_text)
+      QSKIP("this platform's clipboard is not available");
+    const qint64 before = HeapInUse();
+    for (int i : {0, 7, 14, 21, 28}) {
+      window.Text1(i)->setFocus();
+      QTest::keyClick(window.Text1(i), Qt::Key_V, Qt::ControlModifier);
+      QCoreApplication::processEvents();
+    }
+    // One emptied by the user, the rest by the clear.
+    QTest::keyClick(window.Text1(28), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.Text1(28), Qt::Key_Delete);
+    QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < kCellCount; ++i) QCOMPARE(window.Text1(i)->text(), QString());
+    const qint64 kept = HeapInUse() - before;
+    QVERIFY2(kept < 8 << 20, qPrintable(QStringLiteral("kept %1 bytes").arg(kept)));
+  }
+
   // Long random runs of typing, deleting, pasting, clearing and filling keep the display true
   // to the board, never touch a cell the user or the step did not, and keep the step count in
   // range.

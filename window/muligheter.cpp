@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "logic/cell_source.h"
+#include "logic/spare_room.h"
 #include "logic/sure_cells.h"
 #include "window/accessible_names.h"
 
@@ -40,6 +41,7 @@ void Muligheter::Form_Load() {
 void Muligheter::Text1_Change(int index, std::string_view text) {
   if (index < 0 || index >= kCellCount) return;
   shown_.cells[index].text.assign(text);
+  GiveBackSpareRoom(shown_.cells[index].text);
   ShowCaption(index, text);
   if (state_.AutoUpdate) UpdateCandidates();
 }
@@ -121,6 +123,7 @@ void Muligheter::ShowCaption(int label, std::string_view caption) {
   LabelLook& look = shown_.labels[label];
   if (look.caption == caption) return;
   look.caption.assign(caption);
+  GiveBackSpareRoom(look.caption);
   controls_.SetCaption(label, look.caption);
 }
 

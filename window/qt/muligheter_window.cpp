@@ -14,6 +14,7 @@
 #include "window/accessible_names.h"
 #include "window/layout.h"
 #include "window/qt/candidate_label.h"
+#include "window/qt/freed_memory.h"
 #include "window/qt/qt_conversions.h"
 #include "window/qt/qt_layout.h"
 #include "window/qt/shape_widget.h"
@@ -26,6 +27,9 @@ namespace {
 // How many characters of edits a cell's undo history holds at most before it is forgotten:
 // plenty to take back any typing, at 16 bytes a character.
 constexpr qsizetype kCellUndoLimit = 10'000;
+
+// A cell text this long, cut to under half, leaves megabytes of freed memory behind.
+constexpr std::size_t kLargeTextBytes = 256 * 1024;
 
 // A fixed label drawn on the window's surface: takes no focus, and shows plain text only.
 QLabel* SurfaceLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -99,8 +103,12 @@ void MuligheterWindow::BuildCellGrid() {
       cell->setPalette(palette);
     }
     // Raised by typing and, before setText returns, by a write from code.
-    connect(cell, &QLineEdit::textChanged, this,
-            [this, i](const QString& text) { behaviour_.Text1_Change(i, ToUtf8(text)); });
+    connect(cell, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+      const std::size_t before = behaviour_.shown().cells[i].text.size();
+      behaviour_.Text1_Change(i, ToUtf8(text));
+      if (before >= kLargeTextBytes && behaviour_.shown().cells[i].text.size() < before / 2)
+        ReturnFreedMemorySoon();
+    });
     text1_[i] = cell;
   }
 }

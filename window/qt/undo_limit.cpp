@@ -1,8 +1,12 @@
 // Forgets a cell's undo history once it has grown past a limit.
 #include "window/qt/undo_limit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <algorithm>
 #include <cstdlib>
 
 namespace sudoku::qt {
@@ -19,6 +23,37 @@ UndoLimit::UndoLimit(QLineEdit* cell, qsizetype characters)
   });
   connect(cell, &QLineEdit::selectionChanged, this,
           [this] { selected_ = cell_->selectionLength(); });
+  cell->installEventFilter(this);
+}
+
+bool UndoLimit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != cell_ || event->type() != QEvent::KeyPress || cell_->isReadOnly()) return false;
+  return ReplaceSelection(*static_cast<QKeyEvent*>(event));
+}
+
+// Makes a large keyboard edit as the cell would, but as one write: the selection (if any) gives
+// way to what the key puts in, the cursor stands after it, and a cut leaves the clipboard holding
+// what was cut. Returns false, leaving the key to the cell, for every edit under the limit.
+bool UndoLimit::ReplaceSelection(const QKeyEvent& key) {
+  const qsizetype selected = cell_->selectionLength();
+  QString put;
+  if (key.matches(QKeySequence::Paste)) {
+    put = QGuiApplication::clipboard()->text();
+    // A cell keeps one line: what follows a pasted line break never arrives.
+    put.truncate(
+        std::find_if(put.cbegin(), put.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; }) -
+        put.cbegin());
+  } else if (key.matches(QKeySequence::Cut)) {
+    if (selected > limit_) QGuiApplication::clipboard()->setText(cell_->selectedText());
+  } else if (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace) {
+    return false;
+  }
+  if (selected + put.size() <= limit_) return false;
+  const int start = selected > 0 ? cell_->selectionStart() : cell_->cursorPosition();
+  const QString text = cell_->text();
+  cell_->setText(text.left(start) + put + text.mid(start + selected));
+  cell_->setCursorPosition(static_cast<int>(start + put.size()));
+  return true;
 }
 
 void UndoLimit::Edited(const QString& text) {

@@ -3,23 +3,31 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace sudoku::qt {
 
 // A QLineEdit records every character typed, pasted or deleted, 16 bytes each, until its text is
-// set from code, and never gives the room back. Once the history of `cell` holds more than
-// `characters` of edits this forgets it, leaving the text, the cursor and the selection as they
-// are; undo then reaches back to that point. Owned by the cell.
+// set from code, and never gives the room back: setting the text empties the history but keeps
+// its room. Once the history of `cell` holds more than `characters` of edits this forgets it,
+// leaving the text, the cursor and the selection as they are; undo then reaches back to that
+// point. A paste, cut or deletion from the keyboard that would record more than that at once is
+// made as a write of the resulting text, which records nothing, so the room never grows past
+// the limit by much. Owned by the cell.
 class UndoLimit final : public QObject {
   Q_OBJECT
 
  public:
   UndoLimit(QLineEdit* cell, qsizetype characters);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Edited(const QString& text);
   void Forget();
+  bool ReplaceSelection(const QKeyEvent& key);
 
   QLineEdit* cell_;
   qsizetype limit_;
