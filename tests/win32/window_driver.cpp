@@ -31,6 +31,19 @@ void Pump(MuligheterWindow& window) {
   }
 }
 
+bool PutOnClipboard(std::wstring_view text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), units);
+  units[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  return put;
+}
+
 namespace {
 
 void PostKey(HWND target, UINT key) {

@@ -23,6 +23,9 @@ MuligheterWindow::Options TellingOptions();
 // Dispatches every waiting message through the window's own loop, keyboard navigation first.
 void Pump(MuligheterWindow& window);
 
+// Puts `text` on the clipboard as another program would; false if the clipboard refuses it.
+bool PutOnClipboard(std::wstring_view text);
+
 // Keys arrive as the keyboard would send them to the focused control.
 void Type(MuligheterWindow& window, HWND cell, std::string_view utf8);  // at the text's end
 void Erase(MuligheterWindow& window, HWND cell);                        // Backspace until empty
