@@ -1,5 +1,6 @@
 // The rule every candidate label keeps whatever happened before, checked against the cells as a
-// front-end shows them: shared by every front-end's tests.
+// front-end shows them: shared by every front-end's tests. The candidates come from the literal
+// search, not from the program's own computation, so a fault there cannot hide here.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "logic/candidates.h"
 #include "logic/cell_source.h"
+#include "tests/literal_search.h"
 #include "window/colour.h"
 
 namespace sudoku::board_check {
@@ -34,9 +36,7 @@ inline std::string Quote(const std::string& text) {
 inline std::vector<std::string> Mismatches(const CellTexts& cells,
                                            const std::array<LabelShown, kCellCount>& labels) {
   using detail::Quote;
-  UnitTexts units;
-  CandidateStrings candidates;
-  ComputeCandidates(cells, units, candidates);
+  const CandidateStrings candidates = literal::ReferenceCandidates(cells);
   std::vector<std::string> found;
   for (int i = 0; i < kCellCount; ++i) {
     const LabelShown& label = labels[i];

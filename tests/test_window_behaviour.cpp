@@ -7,6 +7,7 @@
 
 #include "logic/candidates.h"
 #include "tests/board_check.h"
+#include "tests/literal_search.h"
 #include "tests/scenarios.h"
 #include "tests/window_fixture.h"
 
@@ -365,46 +366,51 @@ class WindowBehaviour : public QObject {
   }
 
   // Long random runs of typing, deleting, pasting, clearing and filling keep the display true
-  // to the board, never touch a cell the user or the step did not, and keep the step count in
-  // range.
+  // to the board, never touch a cell the user or the step did not, and count the steps. What
+  // each cell must hold comes from what the test itself typed or wrote, and the sure cells from
+  // the literal search, never from the window or the program's own computation.
   void RandomUseKeepsTheDisplayTrue() {
     std::mt19937 random(20261212);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const QStringList pieces = {"1", "2", "3", "4", "5", "6", "7", "0", " ", "x", "😀", "١", "12"};
     MuligheterWindow window;
     window.show();
+    CellTexts expected;  // the board as the test made it
+    int expected_steps = 0;
     for (int step = 0; step < 1500; ++step) {
-      const CellTexts before = BoardOf(window);
-      // What each cell may hold afterwards: as before, except where the action writes.
-      CellTexts expected = before;
       const int cell = pick(kCellCount);
       const int what = pick(100);
       if (what < 55) {
-        fixture::Type(window.Text1(cell), pieces[pick(pieces.size())]);
-        expected.texts[cell] = window.Text1(cell)->text().toStdString();
+        const QString piece = pieces[pick(pieces.size())];
+        fixture::Type(window.Text1(cell), piece);
+        expected.texts[cell] += piece.toStdString();
       } else if (what < 80) {
         fixture::Erase(window.Text1(cell));
         expected.texts[cell].clear();
       } else if (what < 83) {
-        window.Text1(cell)->setText(QString(pick(3000), QChar(u'a' + pick(26))) +
-                                    pieces[pick(pieces.size())]);
-        expected.texts[cell] = window.Text1(cell)->text().toStdString();
+        const QString text =
+            QString(pick(3000), QChar(u'a' + pick(26))) + pieces[pick(pieces.size())];
+        window.Text1(cell)->setText(text);
+        expected.texts[cell] = text.toStdString();
       } else if (what < 85) {
         QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
         expected = CellTexts{};
+        expected_steps = 0;
       } else {
-        // A step writes exactly the sure cells as they stood when it began.
-        UnitTexts units;
-        CandidateStrings candidates;
-        ComputeCandidates(before, units, candidates);
+        // A step writes exactly the sure cells as they stood when it began, or says none is.
+        const CandidateStrings sure = literal::ReferenceCandidates(expected);
+        bool found = false;
         for (int i = 0; i < kCellCount; ++i)
-          if (candidates[i].size() == 1) expected.texts[i] = candidates[i];
-        fixture::ClickFill(window);
+          if (sure[i].size() == 1) {
+            expected.texts[i] = sure[i];
+            found = true;
+          }
+        QCOMPARE(fixture::ClickFill(window).count, found ? 0 : 1);
+        if (found) ++expected_steps;
       }
-      const CellTexts after = BoardOf(window);
-      for (int i = 0; i < kCellCount; ++i) QCOMPARE(after.texts[i], expected.texts[i]);
-      const int steps = window.behaviour().state().StepNumber;
-      QVERIFY(steps >= 0 && steps <= 32767);
+      for (int i = 0; i < kCellCount; ++i)
+        QCOMPARE(window.Text1(i)->text().toStdString(), expected.texts[i]);
+      QCOMPARE(int{window.behaviour().state().StepNumber}, expected_steps);
       if (step % 10 == 0) CheckDisplayMatchesBoard(window, "random use");
     }
     CheckDisplayMatchesBoard(window, "random use");

@@ -2,17 +2,21 @@
 
 Usage: soak_web.py SITE_FOLDER [ACTIONS] [SEED]
 
-Actions come in batches, each sent as real keys and clicks in one go: typing any text (digits
+Actions come in batches of real keys and clicks: typing any text (digits
 most often, any Unicode, characters beyond the BMP, line breaks, markup-like text), pasting from
-the clipboard, deleting, both buttons, and closing the message in each of its three ways. After
-every batch, every label is checked against a model of the candidates kept here, apart from the
-program: a filled cell's label shows its text in bold black, an empty cell's its candidates,
-a single candidate in green, no candidate as an empty bold black label.
+the clipboard, deleting, both buttons, Enter on a focused button, and closing the message in each
+of its three ways. The soak keeps its own model of the board, apart from the program: what every
+cell must hold after what was typed, pasted, deleted, filled in and cleared, and whether the
+message is open. After every batch every cell is checked against it, and every label: a filled
+cell's shows its text in bold black, an empty cell's its candidates, a single candidate in green,
+no candidate as an empty bold black label.
 """
 
 import random
+import re
 import sys
 import time
+import unicodedata
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -44,10 +48,27 @@ def candidates(texts, cell):
     return "".join(d for d in "123456" if d not in seen)
 
 
-def check(board):
-    """Returns what is wrong with the board as shown, or an empty list."""
-    texts = [cell["text"] for cell in board["cells"]]
-    wrong = []
+def first_line(text):
+    """What a single-line box keeps of a text put into it: what precedes the first line break."""
+    return re.split("[\r\n]", text, maxsplit=1)[0]
+
+
+def joins_previous(character):
+    """Whether the character joins the one before it (an accent, an emoji's skin tone), where
+    Backspace and Delete differ between browsers in what they take."""
+    return (unicodedata.category(character) in ("Mn", "Me", "Mc")
+            or 0x1F3FB <= ord(character) <= 0x1F3FF)
+
+
+def sure_cells(texts):
+    """The cells a fill-in step writes, with their digits: each empty cell with one candidate."""
+    return {i: c for i in range(36) for c in [candidates(texts, i)] if len(c) == 1}
+
+
+def check(board, texts):
+    """Returns what is wrong with the board as shown against the model's cell texts."""
+    wrong = ["cell %d holds %s, the model says %s" % (i, show(cell["text"]), show(texts[i]))
+             for i, cell in enumerate(board["cells"]) if cell["text"] != texts[i]]
     for i, label in enumerate(board["labels"]):
         caption, bold, colour = label["caption"], is_bold(label["weight"]), label["colour"]
         if texts[i]:
@@ -63,6 +84,11 @@ def check(board):
         elif not expected and (not bold or colour != BLACK):
             wrong.append("label %d: no candidate, bold=%s %s" % (i, bold, colour))
     return wrong
+
+
+def show(text):
+    return repr(text) if len(text) <= 40 else "%d characters %r...%r" % (
+        len(text), text[:15], text[-15:])
 
 
 # Random text as users type it.
@@ -91,6 +117,11 @@ class Soak:
         self.driver = driver
         self.page = Page(driver, address)
         self.random = random.Random(seed)
+        # The model: what each cell must hold, whether the message is open, and what has the
+        # focus ("Text1_i", a button's id, or None where the soak does not know).
+        self.texts = [""] * 36
+        self.message_open = False
+        self.focus = "Text1_0"
 
     def start(self):
         self.page.load()
@@ -104,69 +135,125 @@ class Soak:
         self.cells, (self.fill, self.clear) = centres[:36], centres[36:]
         self.page.allow_clipboard()
 
-    def batch(self):
-        """Chooses BATCH actions, performs them in one go, returns their descriptions."""
-        r = self.random
+    # What each action does to the model.
+
+    def filled(self):
+        """A fill-in step: writes the sure cells, or opens the message when there is none."""
+        sure = sure_cells(self.texts)
+        for i, digit in sure.items():
+            self.texts[i] = digit
+        self.message_open = not sure
+        if self.message_open:
+            self.focus = None  # the message takes it, and gives it back where it will
+
+    def cleared(self):
+        self.texts = [""] * 36
+
+    def click(self, at):
         chain = ActionChains(self.driver, duration=0)
+        chain.w3c_actions.pointer_action.move_to_location(*at).click()
+        chain.perform()
+
+    def keys(self, *keys, control=False):
+        """Keys to whatever has the focus. Sent apart from any click: in one chain with it, a key
+        can reach the page before the focus has moved."""
+        chain = ActionChains(self.driver, duration=0)
+        if control:
+            chain.key_down(Keys.CONTROL).send_keys(*keys).key_up(Keys.CONTROL)
+        else:
+            chain.send_keys(*keys)
+        chain.perform()
+
+    def batch(self):
+        """Chooses BATCH actions, performs them, returns their descriptions. A batch ends early
+        at a message the model sees open, so that no key goes to it by chance."""
+        r = self.random
         done = []
 
-        def click(at):
-            chain.w3c_actions.pointer_action.move_to_location(*at).click()
-            return chain
+        def cell(i, where=Keys.END):
+            self.focus = "Text1_%d" % i
+            self.click(self.cells[i])
+            self.keys(where)
 
-        def cell(i):
-            return click(self.cells[i])
-
-        for _ in range(BATCH):
-            kind = r.choices(["type", "paste", "delete", "erase", "fill", "clear", "close"],
+        while len(done) < BATCH and not self.message_open:
+            kind = r.choices(["type", "paste", "delete", "erase", "fill", "clear", "enter"],
                              [50, 6, 12, 6, 10, 3, 4])[0]
             i = r.randrange(36)
+            held = self.texts[i]
             if kind == "type":
                 text = random_text(r, 3)
-                cell(i).send_keys(text)  # where the click left the caret
-                done.append("type %r into %d" % (text, i))
+                cell(i)
+                self.keys(text)
+                # A single-line box takes no line break from the keyboard.
+                self.texts[i] = held + re.sub("[\r\n]", "", text)
+                done.append("type %r at the end of %d" % (text, i))
             elif kind == "paste":
                 text = random_text(r, 12)
+                at_start = r.random() < 0.3
                 self.page.copy(text)
-                cell(i).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL)
-                done.append("paste %r into %d" % (text, i))
+                cell(i, Keys.HOME if at_start else Keys.END)
+                self.keys("v", control=True)
+                put = first_line(text)
+                self.texts[i] = put + held if at_start else held + put
+                done.append("paste %r at the %s of %d" % (text, "start" if at_start else "end", i))
             elif kind == "delete":
-                key = r.choice([Keys.BACKSPACE, Keys.DELETE])
-                cell(i).send_keys(r.choice([Keys.END, Keys.HOME]), key)
-                done.append("%s in %d" % ("backspace" if key == Keys.BACKSPACE else "delete", i))
-            elif kind == "erase":
-                cell(i).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL)
-                chain.send_keys(Keys.BACKSPACE)
+                backspace = r.random() < 0.5
+                # At an accent or a skin tone browsers differ in what one key takes: the whole
+                # text goes instead.
+                near = held[-2:] if backspace else held[:2]
+                if any(joins_previous(c) for c in near):
+                    kind = "erase"
+                elif held:
+                    cell(i, Keys.END if backspace else Keys.HOME)
+                    self.keys(Keys.BACKSPACE if backspace else Keys.DELETE)
+                    self.texts[i] = held[:-1] if backspace else held[1:]
+                    done.append("%s in %d" % ("Backspace at the end" if backspace
+                                              else "Delete at the start", i))
+                else:
+                    cell(i)
+                    self.keys(Keys.BACKSPACE if backspace else Keys.DELETE)
+                    done.append("%s in empty %d" % ("Backspace" if backspace else "Delete", i))
+            if kind == "erase":
+                cell(i)
+                self.keys("a", control=True)
+                self.keys(Keys.BACKSPACE)
+                self.texts[i] = ""
                 done.append("erase %d" % i)
             elif kind == "fill":
-                click(self.fill)
+                self.click(self.fill)
+                self.focus = "Fyll_inn_knappen"
+                self.filled()
                 done.append("Fyll inn sikre")
             elif kind == "clear":
-                click(self.clear)
+                self.click(self.clear)
+                self.focus = "Puss_ut_knappen"
+                self.cleared()
                 done.append("Puss ut")
-            else:  # whatever closes the message, should it be open; else it types into a cell
-                how = r.choice(["Enter", "Escape", "OK"])
-                if how == "OK":
-                    self.perform_if_needed(chain)
-                    chain = ActionChains(self.driver, duration=0)
-                    if self.page.message()["open"]:
-                        self.page.close_message()
-                else:
-                    chain.send_keys(Keys.ENTER if how == "Enter" else Keys.ESCAPE)
-                done.append("close the message by " + how)
-        self.perform_if_needed(chain)
+            elif kind == "enter":
+                # Enter on a focused button presses it; in a cell it does nothing.
+                if self.focus is None:
+                    self.keys(Keys.ESCAPE)
+                    done.append("Escape")
+                    continue
+                self.keys(Keys.ENTER)
+                if self.focus == "Fyll_inn_knappen":
+                    self.filled()
+                elif self.focus == "Puss_ut_knappen":
+                    self.cleared()
+                done.append("Enter on " + self.focus if self.focus else "Enter")
+        if self.message_open:
+            done.append(self.close_message())
         return done
 
-    @staticmethod
-    def perform_if_needed(chain):
-        if chain.w3c_actions.devices and any(
-                device.actions for device in chain.w3c_actions.devices):
-            chain.perform()
-
-    def settle(self):
-        """A message left open at the end of a batch is closed by its OK button."""
-        if self.page.message()["open"]:
+    def close_message(self):
+        """Closes the open message in one of its three ways; returns how."""
+        how = self.random.choice(["Enter", "Escape", "OK"])
+        if how == "OK":
             self.page.close_message()
+        else:
+            self.keys(Keys.ENTER if how == "Enter" else Keys.ESCAPE)
+        self.message_open = False
+        return "close the message by " + how
 
 
 def main():
@@ -183,23 +270,25 @@ def main():
         soak = Soak(driver, address, seed)
         soak.start()
         previous = []
-        for number in range(0, actions, BATCH):
+        number = 0
+        while number < actions:
             done = soak.batch()
-            soak.settle()
             board = soak.page.board()
-            wrong = check(board)
+            wrong = check(board, soak.texts)
+            if soak.page.message()["open"]:
+                wrong.append("the message is open; the model says it is closed")
             if wrong:
                 print("FAILED after %d actions (seed %d)." % (number + len(done), seed))
                 print("The batch before:\n  " + "\n  ".join(previous))
                 print("The failing batch:\n  " + "\n  ".join(done))
-                print("Cells: %r" % [cell["text"] for cell in board["cells"]])
                 print("\n".join(wrong))
                 sys.exit(1)
             previous = done
-            if (number + BATCH) % 1000 == 0:
-                print("  %d actions, %.0f s" % (number + BATCH, time.monotonic() - started),
+            if (number + len(done)) // 1000 > number // 1000:
+                print("  %d actions, %.0f s" % (number + len(done), time.monotonic() - started),
                       flush=True)
-    print("soak: passed, %d actions in %.0f s" % (actions, time.monotonic() - started))
+            number += len(done)
+    print("soak: passed, %d actions in %.0f s" % (number, time.monotonic() - started))
 
 
 if __name__ == "__main__":
