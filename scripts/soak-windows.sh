@@ -2,8 +2,8 @@
 # Soaks the Windows window under Wine on a virtual screen: ACTIONS (default 10000) seeded random
 # actions of the same user as scripts/soak.sh gives the Qt window, each checked, and the whole
 # display against the model every 250. Prints the action count, the time and the memory at start
-# and end. Fails on any mismatch, memory growth past the bound, or a hang. SEED (default 1) picks
-# another run.
+# and end. Fails on any mismatch, memory that "Puss ut" does not bring back near the start, or a
+# hang. SEED (default 1) picks another run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 actions=${1:-10000}

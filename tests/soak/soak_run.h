@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "tests/soak/display_model.h"
 #include "tests/soak/random_user.h"
@@ -37,16 +36,13 @@ inline Arguments ParseArguments(int argc, char** argv) {
 
 inline constexpr long kFullCheckEvery = 250;  // actions between two checks of the whole display
 
-// How much memory may grow from the end of the first busy stretch to the end of the last. Both
-// boards hold single digits only, so what grows is what the window keeps of earlier edits. A
-// cell may keep the room its longest text needed: its undo history up to 32 bytes a character
-// (16 a record, room for twice as many), the program's copies of the text, its label's caption
-// and its three unit texts up to 16 more. So the bound is 48 bytes for every character by which
-// a cell's longest text grew in between, and some slack. It applies to the heap in use where a
-// sanitizer counts it; to resident memory otherwise, which also holds the allocator's caches.
-inline constexpr long kGrowthSlackMb = 32;
-inline constexpr long kBytesPerLongestCharacter = 48;
-inline constexpr long kResidentSlackMb = 64;
+// After "Puss ut" the board is empty, and the memory returns near where it stood at start,
+// however long the texts the cells held before: the window keeps nothing of them but an undo
+// history bounded in length, and the last text on the clipboard. Measured on the heap in use
+// where a sanitizer counts it; on resident memory otherwise, which also holds what the
+// libraries load and cache as the window is used.
+inline constexpr long kClearedSlackMb = 32;
+inline constexpr long kClearedResidentSlackMb = 64;
 
 struct Mismatch : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -103,11 +99,11 @@ class Soak {
     ++clears_;
   }
   void Typed() { ++keys_; }
-  // `length` characters pasted into `cell`, which held `held` characters.
-  void Pasted(int cell, std::size_t held, std::size_t length) {
+  // `length` characters pasted into a cell that held `held` characters.
+  void Pasted(std::size_t held, std::size_t length) {
     ++pastes_;
     longest_paste_ = std::max(longest_paste_, length);
-    longest_[cell] = std::max(longest_[cell], held + length);
+    longest_text_ = std::max(longest_text_, held + length);
   }
 
   DisplayModel model_;
@@ -117,24 +113,22 @@ class Soak {
     long resident_mb = -1, heap_mb = -1;
   };
   Memory Measure() const { return {ResidentMb(), HeapMb()}; }
+  struct AfterClears {
+    long count = 0;
+    Memory fullest;  // the most memory in use right after a clear
+  };
   static std::string Describe(Memory m) {
     std::string out = "resident " + std::to_string(m.resident_mb) + " MB";
     if (m.heap_mb >= 0) out += ", heap in use " + std::to_string(m.heap_mb) + " MB";
     return out;
   }
 
-  // What a busy stretch's end leaves: the memory, and the longest text each cell had held.
-  struct Snapshot {
-    Memory memory;
-    std::array<std::size_t, kCells> longest;
-  };
-
   void RunActions(long actions) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     const Memory at_start = Measure();
-    std::vector<Snapshot> stretch_ends;
+    AfterClears after_clears;
     std::printf("soak: start: 0 actions, %s\n", Describe(at_start).c_str());
     std::array<double, 7> busy_seconds{};
     std::array<long, 7> count{};
@@ -147,9 +141,7 @@ class Soak {
       busy_seconds[kind] += std::chrono::duration<double>(Clock::now() - action_start).count();
       ++count[kind];
       if ((n_ + 1) % kFullCheckEvery == 0) CheckWholeDisplay();
-      for (int i = 0; i < kCells; ++i)
-        longest_[i] = std::max(longest_[i], model_.cell(i).text.size());
-      if (EndsBusyStretch(n_)) stretch_ends.push_back({Measure(), longest_});
+      if (action.what == Act::kClear) CheckCleared(at_start, after_clears);
       if (actions >= 10 && (n_ + 1) % (actions / 10) == 0) {
         std::printf("soak: %ld actions, %.1f s, %s, step count %d\n", n_ + 1, seconds(),
                     Describe(Measure()).c_str(), model_.step());
@@ -173,44 +165,32 @@ class Soak {
       if (count[k])
         std::printf(" %s %.2f ms (%ld);", kNames[k], busy_seconds[k] * 1e3 / count[k], count[k]);
     std::printf("\n");
-    CheckMemory(stretch_ends);
+    if (after_clears.count > 0)
+      std::printf(
+          "soak: after each of %ld clears the memory returned near the start, at most %s "
+          "(the longest cell text before was %zu characters)\n",
+          after_clears.count, Describe(after_clears.fullest).c_str(), longest_text_);
     // A run that holds a busy stretch must have taken the count past the colour table, and on
     // to its limit, where fill-in steps must go on filling.
-    if (!stretch_ends.empty() && (highest_step_ <= 100 || fills_at_limit_ == 0))
+    if (actions >= kBusyStart + kBusyLength && (highest_step_ <= 100 || fills_at_limit_ == 0))
       throw Mismatch("the board was not kept busy enough to reach the step counts");
   }
 
-  // From the end of every busy stretch to the end of the last, memory grows within its bound.
-  // Early on the bound is wide, while cells still meet longer texts than before; later, when
-  // the longest texts no longer grow, it is close to the slack, so a slow leak shows.
-  static void CheckMemory(const std::vector<Snapshot>& stretch_ends) {
-    if (stretch_ends.size() < 2) return;
-    const Snapshot& last = stretch_ends.back();
-    const bool heap_counted = last.memory.heap_mb >= 0;
-    long tightest_allowed = -1, tightest_growth = 0;
-    for (std::size_t k = 0; k + 1 < stretch_ends.size(); ++k) {
-      const Snapshot& earlier = stretch_ends[k];
-      long long grown_characters = 0;
-      for (int i = 0; i < kCells; ++i) grown_characters += last.longest[i] - earlier.longest[i];
-      const long allowed = kGrowthSlackMb + (heap_counted ? 0 : kResidentSlackMb) +
-                           static_cast<long>(grown_characters * kBytesPerLongestCharacter >> 20);
-      const long growth = heap_counted ? last.memory.heap_mb - earlier.memory.heap_mb
-                                       : last.memory.resident_mb - earlier.memory.resident_mb;
-      if (growth > allowed)
-        throw Mismatch("memory grew by " + std::to_string(growth) + " MB from busy stretch " +
-                       std::to_string(k + 1) + " to the last, past its bound of " +
-                       std::to_string(allowed) + " MB");
-      if (tightest_allowed < 0 || allowed < tightest_allowed) {
-        tightest_allowed = allowed;
-        tightest_growth = growth;
-      }
-    }
-    std::printf(
-        "soak: memory at the ends of the %zu busy stretches: first %s, last %s; the %s grew "
-        "within its bound from each to the last (closest: %ld MB of at most %ld MB)\n",
-        stretch_ends.size(), Describe(stretch_ends.front().memory).c_str(),
-        Describe(last.memory).c_str(), heap_counted ? "heap in use" : "resident memory",
-        tightest_growth, tightest_allowed);
+  // Right after a clear the memory stands within its slack of where it stood at start.
+  void CheckCleared(Memory at_start, AfterClears& seen) const {
+    const Memory now = Measure();
+    ++seen.count;
+    seen.fullest.resident_mb = std::max(seen.fullest.resident_mb, now.resident_mb);
+    seen.fullest.heap_mb = std::max(seen.fullest.heap_mb, now.heap_mb);
+    const bool heap_counted = now.heap_mb >= 0;
+    const long grown =
+        heap_counted ? now.heap_mb - at_start.heap_mb : now.resident_mb - at_start.resident_mb;
+    const long allowed = heap_counted ? kClearedSlackMb : kClearedResidentSlackMb;
+    if (grown > allowed)
+      throw Mismatch("after \"Puss ut\" the " +
+                     std::string(heap_counted ? "heap in use" : "resident memory") + " is " +
+                     std::to_string(grown) + " MB above the start, past its bound of " +
+                     std::to_string(allowed) + " MB (" + Describe(now) + ")");
   }
 
   std::uint64_t seed_;
@@ -219,7 +199,7 @@ class Soak {
   long keys_ = 0, pastes_ = 0, fills_ = 0, messages_ = 0, clears_ = 0, fills_at_limit_ = 0;
   std::size_t longest_paste_ = 0;
   int highest_step_ = 0;
-  std::array<std::size_t, kCells> longest_{};  // the longest text each cell has held
+  std::size_t longest_text_ = 0;  // the longest text any cell has held
 };
 
 }  // namespace soak

@@ -216,7 +216,7 @@ class Win32Soak final : public soak::Soak {
         PutCursor(a.cell, at);
         SendMessageW(Cell(a.cell), WM_PASTE, 0, 0);
         Pump();
-        Pasted(a.cell, held.size(), text.size());
+        Pasted(held.size(), text.size());
         Expect(a.cell, held.substr(0, at) + PastedPart(text) + held.substr(at), "pasting");
         break;
       }
