@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/soak/soak_run.h"
+#include "tests/soak/utf16_text.h"
 #include "tests/window_fixture.h"
 
 // The sanitizer's count of heap bytes in use, where the soak runs under it.
@@ -32,11 +33,11 @@ QString Q(const std::u16string& text) {
 QString Q(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-// The text as the window hands it to the program.
-std::string Utf8(const QString& text) {
-  return soak::Utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                        static_cast<std::size_t>(text.size())));
+std::u16string_view Units(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
+// The text as the window hands it to the program.
+std::string Utf8(const QString& text) { return soak::Utf8(Units(text)); }
 QColor ToQColor(soak::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // A text for a failure message: short texts whole, long ones by their length and ends.
@@ -58,21 +59,6 @@ std::string Difference(const QString& got, const QString& want) {
   };
   return " (first difference at " + std::to_string(at) + ":" + units(got) + " against" +
          units(want) + ")";
-}
-
-// The last character of a text, counted in UTF-16 units: a surrogate pair is one character.
-qsizetype LastCharacterLength(const QString& text) {
-  const qsizetype n = text.size();
-  if (n == 0) return 0;
-  return n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate() ? 2 : 1;
-}
-
-// Where a click `permille` thousandths into a text puts the cursor: never inside a surrogate pair.
-qsizetype CursorAt(const QString& text, int permille) {
-  qsizetype at = text.size() * permille / 1000;
-  if (at > 0 && at < text.size() && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate())
-    ++at;
-  return at;
 }
 
 // A single-line box takes of a pasted text what precedes its first line break.
@@ -105,7 +91,8 @@ class QtSoak final : public soak::Soak {
         for (int k = 0; k < a.count; ++k) {
           QTest::keyClick(Cell(a.cell), Qt::Key_Backspace);
           const QString& held = held_[a.cell];
-          Expect(a.cell, held.left(held.size() - LastCharacterLength(held)), "Backspace");
+          const auto last = static_cast<qsizetype>(soak::LastCharacterLength(Units(held)));
+          Expect(a.cell, held.left(held.size() - last), "Backspace");
         }
         break;
       case Act::kEmpty:
@@ -117,7 +104,7 @@ class QtSoak final : public soak::Soak {
         const QString text = Q(a.text);
         QApplication::clipboard()->setText(text);
         const QString& held = held_[a.cell];
-        const qsizetype at = CursorAt(held, a.at);
+        const auto at = static_cast<qsizetype>(soak::CursorAt(Units(held), a.at));
         Cell(a.cell)->setCursorPosition(static_cast<int>(at));
         QTest::keyClick(Cell(a.cell), Qt::Key_V, Qt::ControlModifier);
         Pasted(static_cast<std::size_t>(held.size()), a.text.size());

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "tests/soak/soak_run.h"
-#include "window/win32/muligheter_window.h"
+#include "tests/soak/utf16_text.h"
+#include "tests/win32/window_driver.h"
 
 namespace {
 
@@ -20,29 +21,13 @@ using soak::Action;
 using soak::Mismatch;
 using sudoku::win32::MuligheterWindow;
 
-// System colours for the text roles that no rule of the program produces, so that "never set"
-// shows apart from black or green. All other roles are the system's.
-constexpr COLORREF kDesignLabelColour = RGB(1, 2, 3);  // button text
-constexpr COLORREF kDesignCellColour = RGB(4, 5, 6);   // window text
-DWORD WINAPI TellingColours(int index) {
-  if (index == COLOR_BTNTEXT) return kDesignLabelColour;
-  if (index == COLOR_WINDOWTEXT) return kDesignCellColour;
-  return GetSysColor(index);
+std::u16string_view Units(const std::wstring& text) {
+  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
 std::wstring W(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 // The text as the window hands it to the program.
-std::string Utf8(const std::wstring& text) {
-  return soak::Utf8(std::u16string(text.begin(), text.end()));
-}
-
-std::wstring TextOf(HWND control) {
-  const int length = GetWindowTextLengthW(control);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-  return text;
-}
+std::string Utf8(const std::wstring& text) { return soak::Utf8(Units(text)); }
 
 // A text for a failure message: short texts whole, long ones by their length and ends.
 std::string Show(const std::wstring& text) {
@@ -58,21 +43,6 @@ std::string Show(COLORREF c) {
 
 COLORREF ToColorref(soak::Rgb c) { return RGB(c.red, c.green, c.blue); }
 
-// The last character of a text, in UTF-16 units: a surrogate pair is one character.
-std::size_t LastCharacterLength(const std::wstring& text) {
-  const std::size_t n = text.size();
-  if (n == 0) return 0;
-  return n >= 2 && IS_LOW_SURROGATE(text[n - 1]) && IS_HIGH_SURROGATE(text[n - 2]) ? 2 : 1;
-}
-
-// Where a click `permille` thousandths into a text puts the cursor: never inside a surrogate pair.
-std::size_t CursorAt(const std::wstring& text, int permille) {
-  std::size_t at = text.size() * static_cast<std::size_t>(permille) / 1000;
-  if (at > 0 && at < text.size() && IS_LOW_SURROGATE(text[at]) && IS_HIGH_SURROGATE(text[at - 1]))
-    ++at;
-  return at;
-}
-
 // What a single-line edit takes of the clipboard's text: up to its end (the first NUL), and of
 // that what precedes the first line feed, less a carriage return just before it.
 std::wstring PastedPart(std::wstring text) {
@@ -82,66 +52,10 @@ std::wstring PastedPart(std::wstring text) {
   return text.substr(0, feed > 0 && text[feed - 1] == L'\r' ? feed - 1 : feed);
 }
 
-bool PutOnClipboard(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  auto* units = static_cast<wchar_t*>(GlobalLock(memory));
-  std::wmemcpy(units, text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  return put;
-}
-
-// The message box a click opened, read and closed from a timer: the box's own loop runs it.
-struct SeenBoxes {
-  int count = 0;
-  std::wstring title, text;
-};
-SeenBoxes* seen_boxes = nullptr;  // timer procedures carry no pointer
-
-BOOL CALLBACK FindBox(HWND candidate, LPARAM found) {
-  wchar_t kind[32] = {};
-  GetClassNameW(candidate, kind, 32);
-  if (std::wcscmp(kind, L"#32770") != 0 || !IsWindowVisible(candidate)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = candidate;
-  return FALSE;
-}
-
-HWND OpenBox() {
-  HWND box = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), &FindBox, reinterpret_cast<LPARAM>(&box));
-  return box;
-}
-
-BOOL CALLBACK ReadBoxText(HWND control, LPARAM) {
-  wchar_t kind[32] = {};
-  GetClassNameW(control, kind, 32);
-  const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-  if (_wcsicmp(kind, L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON &&
-      IsWindowVisible(control))
-    seen_boxes->text += TextOf(control);
-  return TRUE;
-}
-
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR, DWORD) {
-  HWND box = seen_boxes ? OpenBox() : nullptr;
-  if (!box) return;
-  ++seen_boxes->count;
-  seen_boxes->title = TextOf(box);
-  seen_boxes->text.clear();
-  EnumChildWindows(box, &ReadBoxText, 0);
-  if (HWND ok = GetDlgItem(box, IDOK))
-    SendMessageW(ok, BM_CLICK, 0, 0);
-  else
-    PostMessageW(box, WM_CLOSE, 0, 0);
-}
-
 class Win32Soak final : public soak::Soak {
  public:
   Win32Soak(HINSTANCE instance, std::uint64_t seed)
-      : Soak(seed), window_(instance, {.system_colours = &TellingColours}) {
+      : Soak(seed), window_(instance, driver::TellingOptions()) {
     window_.Show();
     Pump();
   }
@@ -149,17 +63,9 @@ class Win32Soak final : public soak::Soak {
  private:
   HWND Cell(int i) const { return window_.Text1(i); }
 
-  // Dispatches every waiting message through the window's own loop, keyboard navigation first.
-  void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (window_.PreTranslate(message)) continue;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
+  void Pump() { driver::Pump(window_); }
 
-  void PostKey(HWND target, UINT key) {
+  static void PostKey(HWND target, UINT key) {
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, 0xC0000001);
   }
@@ -195,8 +101,8 @@ class Win32Soak final : public soak::Soak {
           Pump();
           // Wine's edit control takes back one UTF-16 unit, half of a surrogate pair; Windows'
           // the whole character. Either leaves the rest of the text as it was.
-          const std::size_t units = LastCharacterLength(held);
-          if (units == 2 && TextOf(Cell(a.cell)).size() + 1 == held.size())
+          const std::size_t units = soak::LastCharacterLength(Units(held));
+          if (units == 2 && driver::Text(Cell(a.cell)).size() + 1 == held.size())
             Expect(a.cell, held.substr(0, held.size() - 1), "Backspace");
           else
             Expect(a.cell, held.substr(0, held.size() - units), "Backspace");
@@ -211,8 +117,8 @@ class Win32Soak final : public soak::Soak {
         break;
       case Act::kPaste: {
         const std::wstring text = W(a.text);
-        if (!PutOnClipboard(text)) throw Mismatch("the clipboard takes no text");
-        const std::size_t at = CursorAt(held, a.at);
+        if (!driver::PutOnClipboard(text)) throw Mismatch("the clipboard takes no text");
+        const std::size_t at = soak::CursorAt(Units(held), a.at);
         PutCursor(a.cell, at);
         SendMessageW(Cell(a.cell), WM_PASTE, 0, 0);
         Pump();
@@ -221,13 +127,7 @@ class Win32Soak final : public soak::Soak {
         break;
       }
       case Act::kFill: {
-        SeenBoxes seen;
-        seen_boxes = &seen;
-        const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CloseBox);
-        SendMessageW(window_.Fyll_inn_knappen(), BM_CLICK, 0, 0);
-        KillTimer(nullptr, timer);
-        seen_boxes = nullptr;
-        Pump();
+        const driver::SeenMessage seen = driver::Click(window_, window_.Fyll_inn_knappen());
         FillClicked(seen.count, Utf8(seen.title), Utf8(seen.text));
         for (int i = 0; i < soak::kCells; ++i)
           if (held_[i].empty() && !model_.cell(i).text.empty())
@@ -249,7 +149,7 @@ class Win32Soak final : public soak::Soak {
 
   // The cell must now hold `want`; an edit that changed it was one change event.
   void Expect(int cell, const std::wstring& want, const char* what) {
-    const std::wstring now = TextOf(Cell(cell));
+    const std::wstring now = driver::Text(Cell(cell));
     if (now != want)
       throw Mismatch(std::string(what) + ": Text1(" + std::to_string(cell) + ") holds " +
                      Show(now) + ", want " + Show(want));
@@ -260,43 +160,31 @@ class Win32Soak final : public soak::Soak {
 
   void CheckAfter(const Action& a) override {
     for (int i = 0; i < soak::kCells; ++i)
-      if (TextOf(Cell(i)) != held_[i])
-        throw Mismatch("Text1(" + std::to_string(i) + ") holds " + Show(TextOf(Cell(i))) +
+      if (driver::Text(Cell(i)) != held_[i])
+        throw Mismatch("Text1(" + std::to_string(i) + ") holds " + Show(driver::Text(Cell(i))) +
                        ", want " + Show(held_[i]));
     const int step = window_.behaviour().state().StepNumber;
     if (step != model_.step())
       throw Mismatch("step count " + std::to_string(step) + ", want " +
                      std::to_string(model_.step()));
-    if (OpenBox()) throw Mismatch("a message box stayed open");
+    if (!IsWindowEnabled(window_.hwnd())) throw Mismatch("a message box stayed open");
     if (a.what != Act::kFill && a.what != Act::kClear && a.what != Act::kNearLimit)
       CheckLabel(a.cell);
-  }
-
-  // Asks the window for a control's text colour, as the control does before it paints.
-  COLORREF TextColour(UINT message, HWND control) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(7, 7, 7));
-    SendMessageW(window_.hwnd(), message, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(control));
-    const COLORREF colour = GetTextColor(dc);
-    DeleteDC(dc);
-    return colour;
   }
 
   void CheckLabel(int i) {
     HWND label = window_.Mulighter(i);
     const soak::LabelShown& want = model_.label(i);
     const std::string name = "Mulighter(" + std::to_string(i) + ")";
-    const std::wstring caption = TextOf(label);
+    const std::wstring caption = driver::Text(label);
     if (Utf8(caption) != want.caption)
       throw Mismatch(name + " shows " + Show(caption) + ", want \"" + want.caption.substr(0, 60) +
                      '"');
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof font, &font);
-    if ((font.lfWeight >= FW_BOLD) != want.bold)
+    if (driver::IsBold(label) != want.bold)
       throw Mismatch(name + (want.bold ? " is not bold" : " is bold"));
-    const COLORREF colour = TextColour(WM_CTLCOLORSTATIC, label);
-    const COLORREF want_colour = want.colour ? ToColorref(*want.colour) : kDesignLabelColour;
+    const COLORREF colour = driver::LabelColours(window_, i).text;
+    const COLORREF want_colour =
+        want.colour ? ToColorref(*want.colour) : driver::kDesignLabelColour;
     if (colour != want_colour)
       throw Mismatch(name + " is in " + Show(colour) + ", want " + Show(want_colour));
     const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
@@ -308,12 +196,13 @@ class Win32Soak final : public soak::Soak {
     for (int i = 0; i < soak::kCells; ++i) {
       CheckLabel(i);
       const soak::CellShown& want = model_.cell(i);
-      const std::wstring text = TextOf(Cell(i));
+      const std::wstring text = driver::Text(Cell(i));
       if (Utf8(text) != want.text)
         throw Mismatch("Text1(" + std::to_string(i) + ") holds " + Show(text) + ", want \"" +
                        want.text.substr(0, 60) + '"');
-      const COLORREF colour = TextColour(WM_CTLCOLOREDIT, Cell(i));
-      const COLORREF want_colour = want.colour ? ToColorref(*want.colour) : kDesignCellColour;
+      const COLORREF colour = driver::CellColours(window_, i).text;
+      const COLORREF want_colour =
+          want.colour ? ToColorref(*want.colour) : driver::kDesignCellColour;
       if (colour != want_colour)
         throw Mismatch("Text1(" + std::to_string(i) + ") is in " + Show(colour) + ", want " +
                        Show(want_colour));

@@ -144,17 +144,6 @@ void OddAndLongTexts() {
 
 // A text with a line break, pasted or written by code: the single-line cell keeps what precedes
 // the first break, CR or LF, and that is what the label shows and the candidates count.
-void PutClipboard(const std::wstring& text) {
-  if (!t.True(OpenClipboard(nullptr), "the clipboard opens")) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-}
-
 void LineBreaksCutTheText() {
   struct Case {
     const char* name;
@@ -177,7 +166,7 @@ void LineBreaksCutTheText() {
       const std::string name = std::string(c.name) + (pasted ? ", pasted" : ", written by code");
       SetWindowTextW(w.Text1(0), L"");
       if (pasted) {
-        PutClipboard(c.given);
+        t.True(driver::PutOnClipboard(c.given), name + ": the clipboard takes the text");
         PostMessageW(w.Text1(0), WM_CHAR, 0x16, 1);  // Ctrl+V
       } else {
         SetWindowTextW(w.Text1(0), c.given.c_str());
@@ -192,7 +181,7 @@ void LineBreaksCutTheText() {
   // A paste goes in at the caret, and the text around it stays, as in the other windows.
   SetWindowTextW(w.Text1(0), L"15");
   SendMessageW(w.Text1(0), EM_SETSEL, 1, 1);
-  PutClipboard(L"2\r3");
+  t.True(driver::PutOnClipboard(L"2\r3"), "the clipboard takes the text");
   PostMessageW(w.Text1(0), WM_CHAR, 0x16, 1);
   driver::Pump(w);
   t.True(driver::Text(w.Text1(0)) == L"125", "a paste between two digits keeps both");

@@ -146,7 +146,7 @@ SeenMessage Click(MuligheterWindow& window, HWND button) {
   Watch current{&window, {}};
   watch = &current;
   // The message box's own loop runs this thread's timers while the click waits in it.
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, &CloseBox);
+  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CloseBox);
   SendMessageW(button, BM_CLICK, 0, 0);
   KillTimer(nullptr, timer);
   watch = nullptr;
