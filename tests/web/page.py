@@ -22,9 +22,7 @@ for (let i = 0; i < 36; ++i) {
   const cell = document.getElementById('Text1_' + i);
   cells.push(Object.assign(look(cell), {text: cell.value}));
 }
-const dialog = document.getElementById('Melding');
-return {labels: labels, cells: cells, dialog_open: dialog.open,
-        focus: document.activeElement ? document.activeElement.id : null};
+return {labels: labels, cells: cells};
 """
 
 
@@ -79,11 +77,6 @@ class Page:
         self.copy(text)
         self.cell(i).click()
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("av").key_up(Keys.CONTROL).perform()
-
-    def insert(self, i, text):
-        """Puts `text` into cell i at its end as an input method does: in one go."""
-        self.cell(i).send_keys(Keys.END)
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
     def click(self, element_id):
         self.element(element_id).click()

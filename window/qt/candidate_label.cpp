@@ -1,6 +1,9 @@
 // The candidate label: its caption, bold face, colour and alignment as the behaviour tells it.
 #include "window/qt/candidate_label.h"
 
+#include <algorithm>
+#include <cassert>
+#include <iterator>
 #include <utility>
 
 #include "window/qt/qt_conversions.h"
@@ -8,8 +11,9 @@
 namespace sudoku::qt {
 namespace {
 
-// The colours the candidate display switches between on every edit sit ready in roles a label
-// does not otherwise draw with: switching roles is far cheaper than changing the palette.
+// The only colours the behaviour gives a candidate label, which it switches between on every
+// edit, sit ready in roles a label does not otherwise draw with: switching roles is far cheaper
+// than changing the palette.
 constexpr std::pair<QPalette::ColorRole, Colour> kPreparedColours[] = {
     {QPalette::BrightText, kSingleCandidateGreen},
     {QPalette::ToolTipText, kBlack},
@@ -45,15 +49,10 @@ void CandidateLabel::setCaption(std::string_view caption) {
 void CandidateLabel::setBold(bool bold) { setFont(bold ? bold_font_ : regular_font_); }
 
 void CandidateLabel::setColour(Colour colour) {
-  for (const auto& [role, prepared] : kPreparedColours)
-    if (colour == prepared) {
-      setForegroundRole(role);
-      return;
-    }
-  QPalette coloured = palette();
-  coloured.setColor(QPalette::ButtonText, ToQColor(colour));
-  setPalette(coloured);
-  setForegroundRole(QPalette::ButtonText);
+  const auto prepared = std::find_if(std::begin(kPreparedColours), std::end(kPreparedColours),
+                                     [&](const auto& row) { return row.second == colour; });
+  assert(prepared != std::end(kPreparedColours) && "a candidate label is green or black");
+  setForegroundRole(prepared->first);
 }
 
 void CandidateLabel::centre() {

@@ -2,8 +2,8 @@
 #include "window/win32/win32_layout.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "window/font_faces.h"
 #include "window/win32/text_conversion.h"
 
 namespace sudoku::win32 {
@@ -24,7 +24,8 @@ RECT Scale::Pixels(const layout::Segment& line) const {
 
 Font MakeFont(const layout::Font& font, const Scale& scale, bool bold) {
   // The pitch-and-family hint guides the choice where the face itself is missing.
-  const bool serif = std::strcmp(font.face, "Times New Roman") == 0;
+  const layout::FaceStandIns* faces = layout::StandInsFor(font.face);
+  const bool serif = faces != nullptr && faces->serif;
   const std::wstring face = Utf16(font.face);
   return Font(CreateFontW(scale.FontHeight(font.pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
                           FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
