@@ -38,9 +38,10 @@ inline constexpr long kFullCheckEvery = 250;  // actions between two checks of t
 
 // After "Puss ut" the board is empty, and the memory returns near where it stood at start,
 // however long the texts the cells held before: the window keeps nothing of them but an undo
-// history bounded in length, and the last text on the clipboard. Measured on the heap in use
-// where a sanitizer counts it; on resident memory otherwise, which also holds what the
-// libraries load and cache as the window is used.
+// history bounded in length, the last text on the clipboard, and what a toolkit's control
+// never gives back (KeptBytesPerCharacter). Measured on the heap in use where a sanitizer
+// counts it; on resident memory otherwise, which also holds what the libraries load and cache
+// as the window is used.
 inline constexpr long kClearedSlackMb = 32;
 inline constexpr long kClearedResidentSlackMb = 64;
 
@@ -76,6 +77,9 @@ class Soak {
   virtual void CheckWholeDisplay() = 0;
   virtual long ResidentMb() const = 0;
   virtual long HeapMb() const { return -1; }  // -1: not counted here
+  // Bytes a cell's control keeps, once emptied, for each character of the longest text it has
+  // held: room its toolkit never gives back while the control lives.
+  virtual long KeptBytesPerCharacter() const { return 0; }
 
   // A fill-in click has been made and `boxes` message boxes were seen, the last saying
   // `title` and `text`: tells the model, and checks what the window said.
@@ -99,11 +103,11 @@ class Soak {
     ++clears_;
   }
   void Typed() { ++keys_; }
-  // `length` characters pasted into a cell that held `held` characters.
-  void Pasted(std::size_t held, std::size_t length) {
+  // `length` characters pasted into `cell`, which held `held` characters.
+  void Pasted(int cell, std::size_t held, std::size_t length) {
     ++pastes_;
     longest_paste_ = std::max(longest_paste_, length);
-    longest_text_ = std::max(longest_text_, held + length);
+    longest_[cell] = std::max(longest_[cell], held + length);
   }
 
   DisplayModel model_;
@@ -169,7 +173,8 @@ class Soak {
       std::printf(
           "soak: after each of %ld clears the memory returned near the start, at most %s "
           "(the longest cell text before was %zu characters)\n",
-          after_clears.count, Describe(after_clears.fullest).c_str(), longest_text_);
+          after_clears.count, Describe(after_clears.fullest).c_str(),
+          *std::max_element(longest_.begin(), longest_.end()));
     // A run that holds a busy stretch must have taken the count past the colour table, and on
     // to its limit, where fill-in steps must go on filling.
     if (actions >= kBusyStart + kBusyLength && (highest_step_ <= 100 || fills_at_limit_ == 0))
@@ -185,7 +190,10 @@ class Soak {
     const bool heap_counted = now.heap_mb >= 0;
     const long grown =
         heap_counted ? now.heap_mb - at_start.heap_mb : now.resident_mb - at_start.resident_mb;
-    const long allowed = heap_counted ? kClearedSlackMb : kClearedResidentSlackMb;
+    long long kept = 0;
+    for (std::size_t longest : longest_) kept += static_cast<long long>(longest);
+    const long allowed = (heap_counted ? kClearedSlackMb : kClearedResidentSlackMb) +
+                         static_cast<long>(kept * KeptBytesPerCharacter() >> 20);
     if (grown > allowed)
       throw Mismatch("after \"Puss ut\" the " +
                      std::string(heap_counted ? "heap in use" : "resident memory") + " is " +
@@ -199,7 +207,7 @@ class Soak {
   long keys_ = 0, pastes_ = 0, fills_ = 0, messages_ = 0, clears_ = 0, fills_at_limit_ = 0;
   std::size_t longest_paste_ = 0;
   int highest_step_ = 0;
-  std::size_t longest_text_ = 0;  // the longest text any cell has held
+  std::array<std::size_t, kCells> longest_{};  // the longest text each cell has held, pasted
 };
 
 }  // namespace soak

@@ -107,7 +107,7 @@ class QtSoak final : public soak::Soak {
         const auto at = static_cast<qsizetype>(soak::CursorAt(Units(held), a.at));
         Cell(a.cell)->setCursorPosition(static_cast<int>(at));
         QTest::keyClick(Cell(a.cell), Qt::Key_V, Qt::ControlModifier);
-        Pasted(static_cast<std::size_t>(held.size()), a.text.size());
+        Pasted(a.cell, static_cast<std::size_t>(held.size()), a.text.size());
         Expect(a.cell, held.left(at) + FirstLine(text) + held.mid(at), "pasting");
         break;
       }

@@ -122,7 +122,7 @@ class Win32Soak final : public soak::Soak {
         PutCursor(a.cell, at);
         SendMessageW(Cell(a.cell), WM_PASTE, 0, 0);
         Pump();
-        Pasted(held.size(), text.size());
+        Pasted(a.cell, held.size(), text.size());
         Expect(a.cell, held.substr(0, at) + PastedPart(text) + held.substr(at), "pasting");
         break;
       }
@@ -208,6 +208,11 @@ class Win32Soak final : public soak::Soak {
                        Show(want_colour));
     }
   }
+
+  // Wine's edit control grows its text buffer and its undo buffer to the longest text and the
+  // longest deletion it has held, two bytes a character each, and shrinks neither; only
+  // destroying the control gives them back.
+  long KeptBytesPerCharacter() const override { return 4; }
 
   long ResidentMb() const override {
     PROCESS_MEMORY_COUNTERS counters{};
