@@ -43,13 +43,11 @@ std::string Show(COLORREF c) {
 
 COLORREF ToColorref(soak::Rgb c) { return RGB(c.red, c.green, c.blue); }
 
-// What a single-line edit takes of the clipboard's text: up to its end (the first NUL), and of
-// that what precedes the first line feed, less a carriage return just before it.
+// What a cell takes of the clipboard's text: up to its end (the first NUL), and of that what
+// precedes the first line break, CR or LF.
 std::wstring PastedPart(std::wstring text) {
   text.resize(std::wcslen(text.c_str()));
-  const std::size_t feed = text.find(L'\n');
-  if (feed == std::wstring::npos) return text;
-  return text.substr(0, feed > 0 && text[feed - 1] == L'\r' ? feed - 1 : feed);
+  return text.substr(0, text.find_first_of(L"\r\n"));
 }
 
 class Win32Soak final : public soak::Soak {
