@@ -1,8 +1,9 @@
-// What a screen reader says of a cell or a candidate label: where it stands on the board, and in
-// words what its colour tells.
+// What a screen reader says of the window: each cell's and candidate label's name and the words
+// beside it, which tell in words what the colours tell, and the announcements after a change.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "logic/board.h"
 
@@ -13,13 +14,38 @@ inline std::string CellAccessibleName(int cell) {
   return "Rute rad " + std::to_string(RowOf(cell)) + ", kolonne " + std::to_string(ColumnOf(cell));
 }
 
-// A cell coloured by a fill step says which step it was.
+// A cell that a fill step wrote, while it still holds that digit, says which step it was.
 inline std::string FilledInStepWords(int step) { return "fylt inn i steg " + std::to_string(step); }
 
-// A label's description: its place, and "sikker" while it shows in the sure-digit green.
+// An empty cell says what its label shows: its candidates one digit apart, so that speech reads
+// "2, 4, 5" as digits and not as a number; a sure one, and none at all (a contradiction), plainly.
+inline std::string EmptyCellWords(std::string_view candidates) {
+  if (candidates.empty()) return "ingen muligheter";
+  if (candidates.size() == 1) return "sikker: " + std::string(candidates);
+  std::string words = "muligheter ";
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (i > 0) words += ", ";
+    words += candidates[i];
+  }
+  return words;
+}
+
+// A label's description: its place, and "sikker" while it shows a sure cell's one candidate.
 inline std::string CandidatesDescription(int label, bool sure) {
   return "Muligheter rad " + std::to_string(RowOf(label)) + ", kolonne " +
          std::to_string(ColumnOf(label)) + (sure ? ", sikker" : "");
+}
+
+// Announced when an edit changes which cells are sure.
+inline std::string SureCountWords(int sure) {
+  if (sure == 0) return "ingen sikre";
+  return std::to_string(sure) + (sure == 1 ? " sikker" : " sikre");
+}
+
+// Announced after a fill step that filled something.
+inline std::string FilledInCountWords(int step, int filled) {
+  return "Steg " + std::to_string(step) + ": " + std::to_string(filled) +
+         (filled == 1 ? " rute fylt inn" : " ruter fylt inn");
 }
 
 }  // namespace sudoku

@@ -32,6 +32,9 @@ class Controls {
   // its colour or the cell's colour tells.
   virtual void SetCellDescription(int cell, std::string_view words) = 0;
   virtual void SetLabelDescription(int label, std::string_view words) = 0;
+  // Words a screen reader speaks once, politely, wherever the focus is: what a user action
+  // changed elsewhere on the board. Called at most once for each action.
+  virtual void Announce(std::string_view words) = 0;
 
   // OK button only, no icon. Modal: returns once the user has closed it where the toolkit can
   // wait; a browser's returns at once, as nothing the fill step does after it needs the user.

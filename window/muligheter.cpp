@@ -29,21 +29,26 @@ void Muligheter::Form_Load() {
     WriteCell(i, "");
     ShowCaption(i, "");
     CentreLabel(i);
-    DescribeLabel(i);
   }
   state_.AutoUpdate = true;
   state_.StepNumber = 0;
   FillStepColours(state_.StepColour);
   for (int k = 0; k < kLegendSwatches; ++k) ColourSwatch(k, state_.StepColour[k + 1]);
   UpdateCandidates();
+  DescribeBoard();
 }
 
 void Muligheter::Text1_Change(int index, std::string_view text) {
   if (index < 0 || index >= kCellCount) return;
-  shown_.cells[index].text.assign(text);
-  GiveBackSpareRoom(shown_.cells[index].text);
+  CellLook& cell = shown_.cells[index];
+  // Whatever changes a cell's text, its fill step no longer wrote what it holds.
+  if (cell.text != text) cell.filled_in_step = 0;
+  cell.text.assign(text);
+  GiveBackSpareRoom(cell.text);
   ShowCaption(index, text);
-  if (state_.AutoUpdate) UpdateCandidates();
+  if (!state_.AutoUpdate) return;
+  UpdateCandidates();
+  if (DescribeBoard()) controls_.Announce(SureCountWords(static_cast<int>(sure_.count())));
 }
 
 void Muligheter::Puss_ut_knappen_Click() {
@@ -55,6 +60,7 @@ void Muligheter::Puss_ut_knappen_Click() {
   }
   state_.AutoUpdate = true;
   UpdateCandidates();
+  if (DescribeBoard()) controls_.Announce(SureCountWords(static_cast<int>(sure_.count())));
 }
 
 void Muligheter::ComputeCandidates() {
@@ -82,11 +88,14 @@ void Muligheter::FillInSureCells() {
   const bool counted = state_.StepNumber < std::numeric_limits<std::int16_t>::max();
   if (counted) ++state_.StepNumber;
 
+  int filled = 0;
   const bool found = FillSureCells(state_.Candidates, [&](int cell, std::string_view digit) {
     // Colour first, so the digit shows in its step's colour from the moment it is written.
-    ColourCell(cell, ColourOfStep(state_.StepColour, state_.StepNumber), state_.StepNumber);
+    ColourCell(cell, ColourOfStep(state_.StepColour, state_.StepNumber));
     state_.AutoUpdate = false;
     WriteCell(cell, digit);
+    shown_.cells[cell].filled_in_step = state_.StepNumber;
+    ++filled;
   });
   if (!found) {
     controls_.ShowMessage(kCaption, kNothingSure);
@@ -94,6 +103,9 @@ void Muligheter::FillInSureCells() {
   }
   state_.AutoUpdate = true;
   UpdateCandidates();
+  // The step's own words say what changed: one announcement for the one click.
+  DescribeBoard();
+  if (found) controls_.Announce(FilledInCountWords(state_.StepNumber, filled));
 }
 
 void Muligheter::UpdateCandidates() {
@@ -101,22 +113,28 @@ void Muligheter::UpdateCandidates() {
   ShowCandidates();
 }
 
+bool Muligheter::DescribeBoard() {
+  std::bitset<kCellCount> sure;
+  for (int i = 0; i < kCellCount; ++i) {
+    sure[i] = shown_.cells[i].text.empty() && IsSure(state_.Candidates[i]);
+    DescribeCell(i);
+    DescribeLabel(i, sure[i]);
+  }
+  const bool changed = sure != sure_;
+  sure_ = sure;
+  return changed;
+}
+
 void Muligheter::WriteCell(int cell, std::string_view text) {
   // The control reports what it now holds through Text1_Change before this returns.
   if (shown_.cells[cell].text != text) controls_.SetCellText(cell, text);
 }
 
-void Muligheter::ColourCell(int cell, Colour colour, int step) {
+void Muligheter::ColourCell(int cell, Colour colour) {
   CellLook& look = shown_.cells[cell];
-  if (look.colour != colour) {
-    look.colour = colour;
-    controls_.SetCellColour(cell, colour);
-  }
-  std::string words = FilledInStepWords(step);
-  if (look.description != words) {
-    look.description = std::move(words);
-    controls_.SetCellDescription(cell, look.description);
-  }
+  if (look.colour == colour) return;
+  look.colour = colour;
+  controls_.SetCellColour(cell, colour);
 }
 
 void Muligheter::ShowCaption(int label, std::string_view caption) {
@@ -137,12 +155,24 @@ void Muligheter::ColourLabel(int label, Colour colour) {
   if (shown_.labels[label].colour == colour) return;
   shown_.labels[label].colour = colour;
   controls_.SetLabelColour(label, colour);
-  DescribeLabel(label);
 }
 
-void Muligheter::DescribeLabel(int label) {
+void Muligheter::DescribeCell(int cell) {
+  // The colour a fill step gave stays, but its words only while the step's digit does. A cell
+  // the user filled shows its text, and its name and text say all.
+  CellLook& look = shown_.cells[cell];
+  std::string words = look.filled_in_step > 0 ? FilledInStepWords(look.filled_in_step)
+                      : look.text.empty()     ? EmptyCellWords(state_.Candidates[cell])
+                                              : std::string();
+  if (look.description == words) return;
+  look.description = std::move(words);
+  controls_.SetCellDescription(cell, look.description);
+}
+
+void Muligheter::DescribeLabel(int label, bool sure) {
+  // The green stays after the label has stopped showing one candidate; "sikker" does not.
   LabelLook& look = shown_.labels[label];
-  std::string words = CandidatesDescription(label, look.colour == kSingleCandidateGreen);
+  std::string words = CandidatesDescription(label, sure);
   if (look.description == words) return;
   look.description = std::move(words);
   controls_.SetLabelDescription(label, look.description);

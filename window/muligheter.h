@@ -2,6 +2,7 @@
 // and procedures.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -52,20 +53,24 @@ class Muligheter {
 
  private:
   void UpdateCandidates();
+  // Says in words what the colours tell, and which cells are sure; returns whether that changed.
+  bool DescribeBoard();
 
   // Each changes the board as shown, and tells the controls only when something changed.
   void WriteCell(int cell, std::string_view text);
-  void ColourCell(int cell, Colour colour, int step);
+  void ColourCell(int cell, Colour colour);
   void ShowCaption(int label, std::string_view caption);
   void ShowBold(int label, bool bold);
   void ColourLabel(int label, Colour colour);
-  void DescribeLabel(int label);
+  void DescribeCell(int cell);
+  void DescribeLabel(int label, bool sure);
   void CentreLabel(int label);
   void ColourSwatch(int swatch, Colour colour);
 
   Controls& controls_;
   WindowState state_;
   ShownBoard shown_;
+  std::bitset<kCellCount> sure_;  // the empty cells with one candidate, as last described
 };
 
 }  // namespace sudoku

@@ -16,7 +16,8 @@ namespace sudoku {
 struct CellLook {
   std::string text = layout::kCellDesignText;
   std::optional<Colour> colour;  // none until a fill step sets one: the cell's laid-out colour
-  std::string description;       // which fill step gave the cell its colour, if one did
+  int filled_in_step = 0;        // the fill step that wrote the text the cell holds; 0: none
+  std::string description;       // its fill step, or an empty cell's candidates, in words
 };
 
 struct LabelLook {

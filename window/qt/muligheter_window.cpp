@@ -13,6 +13,8 @@
 
 #include "window/accessible_names.h"
 #include "window/layout.h"
+#include "window/qt/accessible_roles.h"
+#include "window/qt/announcer.h"
 #include "window/qt/candidate_label.h"
 #include "window/qt/freed_memory.h"
 #include "window/qt/qt_conversions.h"
@@ -56,6 +58,7 @@ QPixmap PictureWithTransparentWhite() {
 }  // namespace
 
 MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour_(*this) {
+  InstallAccessibleRoles();
   setObjectName(layout::kWindowName);
   setWindowTitle(kCaption);
   setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
@@ -70,6 +73,7 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   BuildLegend();
   BuildTitleAndPicture();
   BuildButtons();
+  announcer_ = new Announcer(this);
 
   for (int i = 1; i < kCellCount; ++i) setTabOrder(text1_[i - 1], text1_[i]);
   setTabOrder(text1_[kCellCount - 1], puss_ut_knappen_);
@@ -213,6 +217,8 @@ void MuligheterWindow::SetCellDescription(int cell, std::string_view words) {
 void MuligheterWindow::SetLabelDescription(int label, std::string_view words) {
   mulighter_.at(label)->setAccessibleDescription(FromUtf8(words));
 }
+
+void MuligheterWindow::Announce(std::string_view words) { announcer_->announce(FromUtf8(words)); }
 
 void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);

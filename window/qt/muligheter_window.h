@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace sudoku::qt {
 
+class Announcer;
 class CandidateLabel;
 class ShapeWidget;
 
@@ -52,6 +53,7 @@ class MuligheterWindow : public QWidget, private Controls {
   void SetSwatchColour(int swatch, Colour colour) override;
   void SetCellDescription(int cell, std::string_view words) override;
   void SetLabelDescription(int label, std::string_view words) override;
+  void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   std::array<QLineEdit*, kCellCount> text1_{};
@@ -59,6 +61,7 @@ class MuligheterWindow : public QWidget, private Controls {
   std::array<ShapeWidget*, kLegendSwatches> fargekode_{};
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
+  Announcer* announcer_ = nullptr;
 
   // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
   // palette it has seen before much faster than a fresh copy.

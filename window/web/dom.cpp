@@ -179,6 +179,12 @@ EM_JS(void, sudoku_dom_wrap_tab_order, (int first, int last), {
 
 EM_JS(void, sudoku_dom_focus, (int element), { Module.dom.elements[element].focus(); });
 
+EM_JS(void, sudoku_dom_replace_live_text, (int element, const char* text, int length), {
+  const words = document.createElement("span");
+  words.textContent = Module.dom.text(text, length);
+  Module.dom.elements[element].replaceChildren(words);
+});
+
 EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const char* text,
                                      int text_length), {
   const dialog = document.getElementById("Melding");
@@ -246,6 +252,10 @@ void ListenForInput(Element input, int cell) { sudoku_dom_listen_for_input(input
 void ListenForClick(Element button, int which) { sudoku_dom_listen_for_click(button, which); }
 void WrapTabOrder(Element first, Element last) { sudoku_dom_wrap_tab_order(first, last); }
 void Focus(Element element) { sudoku_dom_focus(element); }
+
+void ReplaceLiveText(Element region, std::string_view text) {
+  sudoku_dom_replace_live_text(region, text.data(), Length(text));
+}
 
 void ShowDialog(std::string_view title, std::string_view text) {
   sudoku_dom_show_dialog(title.data(), Length(title), text.data(), Length(text));

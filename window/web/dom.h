@@ -48,6 +48,10 @@ void ListenForClick(Element button, int which);  // calls ButtonClick(which)
 void WrapTabOrder(Element first, Element last);
 void Focus(Element element);
 
+// Puts `text` as the one content of a live region: a new node, so that a screen reader speaks
+// it even when it says what the region said last.
+void ReplaceLiveText(Element region, std::string_view text);
+
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);
 

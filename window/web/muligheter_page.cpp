@@ -102,9 +102,8 @@ void MuligheterPage::BuildCandidateLabels() {
   for (int i = 0; i < kCellCount; ++i) {
     const Element label =
         AddElement("div", Indexed("Mulighter", i), "Label Mulighter Panel", layout::LabelRect(i));
-    // A screen reader reads the caption as the label's name, and where it stands, told by
-    // the behaviour, as its description.
-    SetAttribute(label, "role", "note");
+    // A screen reader reads the caption as the label's name, as plain text, and where it
+    // stands, told by the behaviour, as its description.
     SetTextContentAndName(label, layout::kLabelDesignCaption);
     mulighter_[i] = label;
   }
@@ -123,6 +122,12 @@ void MuligheterPage::BuildSurface() {
         AddElement("div", Indexed("Fargekode", k), "Shape Legend", layout::SwatchRect(k));
     SetColourStyle(fargekode_[k], "background-color", kBlack);
   }
+
+  // Polite: spoken after the echo of the key just typed, not over it. Shown to no one: what it
+  // says, the colours show.
+  AddKindRule("Kunngjoring", "overflow: hidden; clip-path: inset(50%); white-space: nowrap;");
+  kunngjoring_ = AddElement("div", "Kunngjoring", "Kunngjoring", layout::Rect{0, 0, 15, 15});
+  SetAttribute(kunngjoring_, "aria-live", "polite");
 
   // Decoration only: nothing for a screen reader to read.
   const Element picture = AddElement("img", "Image1", "Image Picture", layout::kImage1);
@@ -183,6 +188,8 @@ void MuligheterPage::SetCellDescription(int cell, std::string_view words) {
 void MuligheterPage::SetLabelDescription(int label, std::string_view words) {
   SetAttribute(mulighter_.at(label), "aria-description", words);
 }
+
+void MuligheterPage::Announce(std::string_view words) { ReplaceLiveText(kunngjoring_, words); }
 
 void MuligheterPage::ShowMessage(std::string_view title, std::string_view text) {
   ShowDialog(title, text);

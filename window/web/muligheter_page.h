@@ -42,6 +42,7 @@ class MuligheterPage final : private Controls {
   void SetSwatchColour(int swatch, Colour colour) override;
   void SetCellDescription(int cell, std::string_view words) override;
   void SetLabelDescription(int label, std::string_view words) override;
+  void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   std::array<Element, kCellCount> text1_{};
@@ -49,6 +50,7 @@ class MuligheterPage final : private Controls {
   std::array<Element, kLegendSwatches> fargekode_{};
   Element fyll_inn_knappen_ = 0;
   Element puss_ut_knappen_ = 0;
+  Element kunngjoring_ = 0;  // the announcements' live region
 
   Muligheter behaviour_;
 };

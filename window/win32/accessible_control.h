@@ -27,6 +27,8 @@ void SpeakWith(HWND control, const AccessibleWords& words);
 // text announces a new name of its window, not of the control's accessible object that names it.
 void AnnounceNameChange(HWND control);
 void AnnounceDescriptionChange(HWND control);
+// Tell screen readers that a live region's words changed, so they speak them where the focus is.
+void AnnounceLiveRegionChange(HWND control);
 
 // Answering a screen reader hands it a COM object: the window's thread must be in an apartment
 // for as long as the window lives.

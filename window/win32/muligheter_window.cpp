@@ -20,6 +20,7 @@ constexpr int kFirstCellId = 100;
 constexpr int kFirstLabelId = 200;
 constexpr int kFyllInnId = 300;
 constexpr int kPussUtId = 301;
+constexpr int kKunngjoringId = 302;
 
 int IndexOf(HWND control, int first_id) {
   const int index = GetDlgCtrlID(control) - first_id;
@@ -72,6 +73,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
   BuildCellGrid();
   BuildButtons();
   BuildCandidatePanel();
+  BuildAnnouncer();
   built_ = true;
   behaviour_.Form_Load();
 }
@@ -257,6 +259,20 @@ void MuligheterWindow::SetSwatchColour(int swatch, Colour) {
 }
 
 // A screen reader reads the words from the behaviour's board when it asks (AccessibleDescription).
+void MuligheterWindow::BuildAnnouncer() {
+  // Not in the Tab order and draws nothing, but visible: screen readers skip what is hidden.
+  kunngjoring_ =
+      MakeChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, RECT{}, kKunngjoringId, label_font_);
+  SpeakWith(kunngjoring_, *this);
+}
+
+// MSAA has no announcement; a live region's change is the nearest a screen reader follows.
+void MuligheterWindow::Announce(std::string_view words) {
+  announcement_ = Utf16(words);
+  AnnounceNameChange(kunngjoring_);
+  AnnounceLiveRegionChange(kunngjoring_);
+}
+
 void MuligheterWindow::SetCellDescription(int cell, std::string_view) {
   AnnounceDescriptionChange(text1_.at(cell));
 }
@@ -272,6 +288,7 @@ std::wstring MuligheterWindow::AccessibleName(HWND control) const {
     return Utf16(CellAccessibleName(cell));
   if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
     return Utf16(behaviour_.shown().labels[label].caption);
+  if (control == kunngjoring_) return announcement_;
   return {};
 }
 

@@ -58,6 +58,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords {
   void BuildCellGrid();
   void BuildButtons();
   void BuildCandidatePanel();
+  void BuildAnnouncer();
   HWND MakeChild(const wchar_t* kind, const std::wstring& text, DWORD style, const RECT& at, int id,
                  const Font& font);
 
@@ -71,6 +72,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords {
   void SetSwatchColour(int swatch, Colour colour) override;
   void SetCellDescription(int cell, std::string_view words) override;
   void SetLabelDescription(int label, std::string_view words) override;
+  void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   // sudoku::win32::AccessibleWords: the cells' and labels' names and descriptions
@@ -86,6 +88,8 @@ class MuligheterWindow final : private Controls, private AccessibleWords {
   std::array<HWND, kCellCount> mulighter_{};
   HWND fyll_inn_knappen_ = nullptr;
   HWND puss_ut_knappen_ = nullptr;
+  HWND kunngjoring_ = nullptr;  // the announcements: no size, named by the last of them
+  std::wstring announcement_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
 
   // The controls' fonts outlive the controls: the destructor destroys the window first.

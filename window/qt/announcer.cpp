@@ -1,0 +1,24 @@
+// The announcing label: hidden, given its words, and shown again, which is what a screen reader
+// follows for a notification (Qt 6.4 has no announcement event of its own).
+#include "window/qt/announcer.h"
+
+namespace sudoku::qt {
+
+Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+  setObjectName(QStringLiteral("Kunngjoring"));
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+  // One pixel in the window's corner, transparent and below every other control: it draws
+  // nothing, yet counts as showing, as a screen reader needs.
+  setGeometry(0, 0, 1, 1);
+  lower();
+  hide();
+}
+
+void Announcer::announce(const QString& words) {
+  hide();
+  setText(words);
+  show();
+}
+
+}  // namespace sudoku::qt
