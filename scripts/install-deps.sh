@@ -18,6 +18,7 @@ packages=(
   wixl msitools                               # its installer (an MSI) and the installer's test
   at-spi2-core dbus-daemon                    # the accessibility bus and its registry, on a
   python3-gi gir1.2-atspi-2.0                 # session bus of the test's own; a reader in Python
+  orca python3-xlib                           # the screen reader itself, and real keys (XTest)
   emscripten                                  # the web page, compiled to WebAssembly
   chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
 )

@@ -178,6 +178,16 @@ class PrivateDesktop(contextlib.AbstractContextManager):
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
         return self._start(what, list(args), env)
 
+    def start_process(self, what, args, **env):
+        """Starts any process on this desktop, its environment's variables changed by env."""
+        return self._start(what, list(args), dict(self.env, **env))
+
+    def make_directory(self, name):
+        """A directory of this desktop's own, removed with it."""
+        path = os.path.join(self._dir, name)
+        os.mkdir(path)
+        return path
+
     # Reporting
 
     def log_tail(self, what, lines=80):

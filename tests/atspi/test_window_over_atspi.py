@@ -36,6 +36,15 @@ def step_words(step):
     return f"fylt inn i steg {step}"
 
 
+def empty_cell_words(caption):
+    """An empty cell says its candidates, as its label shows them, one digit apart."""
+    if not caption:
+        return "ingen muligheter"
+    if len(caption) == 1:
+        return "sikker: " + caption
+    return "muligheter " + ", ".join(caption)
+
+
 # Candidate captions, row by row, as the board stands after each stage.
 CAPTIONS_AT_START = ["123456"] * CELLS
 CAPTIONS_AFTER_TYPING_ROW_1 = [
@@ -179,11 +188,18 @@ class Report:
         return "\n  " + "\n  ".join(self.lines)
 
 
-def cells_heard(texts, steps=None):
-    """Every cell: its name, its step's words (steps: cell -> step), its text (cell -> text)."""
+def cells_heard(texts, captions, steps=None):
+    """Every cell: its name, its words, its text (texts: cell -> text). Its words are its step's
+    (steps: cell -> step, for cells that still hold what their step wrote), an empty cell's
+    candidates as its label shows them, or none for a cell the user filled."""
     steps = steps or {}
-    return {i: (cell_name(i), step_words(steps[i]) if i in steps else "", texts.get(i, ""))
-            for i in range(CELLS)}
+
+    def words(i):
+        if i in steps:
+            return step_words(steps[i])
+        return "" if texts.get(i) else empty_cell_words(captions[i])
+
+    return {i: (cell_name(i), words(i), texts.get(i, "")) for i in range(CELLS)}
 
 
 def labels_heard(captions, sure=()):
@@ -193,14 +209,16 @@ def labels_heard(captions, sure=()):
 
 def run(reader, window):
     # At start every cell is empty and every label offers all six digits.
-    window.expect("the board at start", cells_heard({}), labels_heard(CAPTIONS_AT_START))
+    window.expect("the board at start", cells_heard({}, CAPTIONS_AT_START),
+                  labels_heard(CAPTIONS_AT_START))
 
     # Typing 1 to 5 along row 1 leaves the 6 as the only candidate at its end: shown green, heard
     # "sikker", and announced as it changes.
     reader.events.clear()
     typed = {}  # cell -> what it holds
     window.type_into(0, ["1", "2", "3", "4", "5"], typed)
-    window.expect("the board after typing 1 to 5 into row 1", cells_heard(typed),
+    window.expect("the board after typing 1 to 5 into row 1",
+                  cells_heard(typed, CAPTIONS_AFTER_TYPING_ROW_1),
                   labels_heard(CAPTIONS_AFTER_TYPING_ROW_1, sure={5}))
     window.expect_announced(CAPTIONS_AT_START, CAPTIONS_AFTER_TYPING_ROW_1, sure={5})
 
@@ -208,7 +226,8 @@ def run(reader, window):
     # longer "sikker".
     reader.press(window.buttons["Fyll inn sikre"])
     typed[5] = "6"
-    window.expect("the board after fill-in step 1", cells_heard(typed, steps={5: 1}),
+    window.expect("the board after fill-in step 1",
+                  cells_heard(typed, CAPTIONS_AFTER_STEP_1, steps={5: 1}),
                   labels_heard(CAPTIONS_AFTER_STEP_1))
 
     # 4 and 5 into row 2 leave a 6 for step 2; step 1's cell keeps its words.
@@ -218,7 +237,8 @@ def run(reader, window):
     reader.press(window.buttons["Fyll inn sikre"])
     typed[8] = "6"
     steps = {5: 1, 8: 2}
-    window.expect("the board after fill-in step 2", cells_heard(typed, steps),
+    window.expect("the board after fill-in step 2",
+                  cells_heard(typed, CAPTIONS_AFTER_STEP_2, steps),
                   labels_heard(CAPTIONS_AFTER_STEP_2))
 
     # Nothing is sure now: the message box comes up as an alert with its title and its text.
@@ -237,22 +257,24 @@ def run(reader, window):
     reader.press(ok[0])
     reader.wait_for("the alert gone after OK", lambda: [describe(w) for w in children(window.app)],
                     lambda windows: not any(w.startswith("alert") for w in windows))
-    window.expect("the board after the message box", cells_heard(typed, steps),
+    window.expect("the board after the message box",
+                  cells_heard(typed, CAPTIONS_AFTER_STEP_2, steps),
                   labels_heard(CAPTIONS_AFTER_STEP_2))
 
     # A label with no candidate says nothing; a single candidate left unfilled stays "sikker".
     reader.events.clear()
     window.type_into(9, ["1", "2"], typed)
     window.type_into(13, ["3", "2", "5", "6"], typed)
-    window.expect("the board after more typing", cells_heard(typed, steps),
+    window.expect("the board after more typing",
+                  cells_heard(typed, CAPTIONS_AFTER_MORE_TYPING, steps),
                   labels_heard(CAPTIONS_AFTER_MORE_TYPING, sure={11}))
     window.expect_announced(CAPTIONS_AFTER_STEP_2, CAPTIONS_AFTER_MORE_TYPING, sure={11})
 
-    # "Puss ut" empties the board; cells keep their step's words and green labels "sikker", as
-    # they keep their colours.
+    # "Puss ut" empties the board. Cells keep their step's colours and labels their green, but
+    # the words go with what they told: no cell holds a step's digit, no label one candidate.
     reader.press(window.buttons["Puss ut"])
-    window.expect("the board after Puss ut", cells_heard({}, steps),
-                  labels_heard(CAPTIONS_AT_START, sure={11}))
+    window.expect("the board after Puss ut", cells_heard({}, CAPTIONS_AT_START),
+                  labels_heard(CAPTIONS_AT_START))
 
 
 def main(argv):
