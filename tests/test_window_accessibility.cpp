@@ -1,9 +1,48 @@
-// What Qt hands a screen reader as a candidate label's name: its caption, character for
-// character. The reading over AT-SPI itself is tests/atspi/test_window_over_atspi.py.
+// What Qt hands a screen reader: a candidate label's caption as its name, character for
+// character; each cell's words as the board stands; the window as a frame; and the announcements
+// after an action, one for each. What Orca says of it is tests/atspi/test_window_with_orca.py.
 #include <QAccessible>
+#include <QPushButton>
 #include <QtTest>
 
 #include "tests/window_fixture.h"
+
+namespace {
+
+QString Description(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// Every announcement the window makes while this lives, as a screen reader follows it: the
+// window's notification appears, named by its words.
+class HeardAnnouncements : public QObject {
+ public:
+  explicit HeardAnnouncements(QWidget& window) {
+    for (QWidget* child : window.findChildren<QWidget*>())
+      if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
+        QVERIFY2(!notification_, "one notification");
+        notification_ = child;
+      }
+    QVERIFY2(notification_, "a notification");
+    notification_->installEventFilter(this);
+  }
+
+  // What was announced since last asked.
+  QStringList Take() { return std::exchange(words_, {}); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      words_.append(QAccessible::queryAccessibleInterface(notification_)->text(QAccessible::Name));
+    return false;
+  }
+
+ private:
+  QWidget* notification_ = nullptr;
+  QStringList words_;
+};
+
+}  // namespace
 
 class WindowAccessibility : public QObject {
   Q_OBJECT
@@ -37,6 +76,94 @@ class WindowAccessibility : public QObject {
     QCOMPARE(window.Mulighter(0)->text(), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(window.Mulighter(0))->text(QAccessible::Name),
              QString());
+  }
+
+  // An empty cell says what its label shows, digits apart; a filled one says nothing more.
+  void CellWordsAsTheBoardStands_data() {
+    QTest::addColumn<QStringList>("row_1");  // typed into row 1, column by column
+    QTest::addColumn<QString>("row_2_column_1");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("empty: its candidates one by one")
+        << QStringList{"1"} << "" << 1 << "muligheter 2, 3, 4, 5, 6";
+    QTest::newRow("one candidate: sure, and which")
+        << QStringList{"1", "2", "3", "4", "5"} << "" << 5 << "sikker: 6";
+    QTest::newRow("no candidate: said so")
+        << QStringList{"", "1", "2", "3", "4", "5"} << "6" << 0 << "ingen muligheter";
+    QTest::newRow("typed by the user: nothing beside its text")
+        << QStringList{"1"} << "" << 0 << "";
+  }
+  void CellWordsAsTheBoardStands() {
+    QFETCH(QStringList, row_1);
+    QFETCH(QString, row_2_column_1);
+    QFETCH(int, cell);
+    QFETCH(QString, words);
+    MuligheterWindow window;
+    for (int column = 0; column < row_1.size(); ++column)
+      fixture::Type(window.Text1(column), row_1[column]);
+    fixture::Type(window.Text1(6), row_2_column_1);
+    QCOMPARE(Description(window.Text1(cell)), words);
+  }
+
+  // A fill step's words last while its digit does; its colour stays after, as does the green of a
+  // label that no longer shows one candidate, but not its "sikker".
+  void WordsGoWithWhatTheyTold() {
+    MuligheterWindow window;
+    for (int column = 0; column < 5; ++column)
+      fixture::Type(window.Text1(column), QString::number(column + 1));
+    QCOMPARE(Description(window.Mulighter(5)), "Muligheter rad 1, kolonne 6, sikker");
+    fixture::ClickFill(window);
+    QCOMPARE(Description(window.Text1(5)), "fylt inn i steg 1");
+    const QColor step_colour = fixture::CellColour(window.Text1(5));
+
+    fixture::Erase(window.Text1(5));
+    QCOMPARE(Description(window.Text1(5)), "sikker: 6");
+    fixture::Type(window.Text1(5), "6");
+    QCOMPARE(Description(window.Text1(5)), "");  // the user's 6 now, not the step's
+    QCOMPARE(fixture::CellColour(window.Text1(5)), step_colour);
+
+    fixture::Erase(window.Text1(4));  // its label shows the one candidate 5: green, "sikker"
+    QCOMPARE(Description(window.Mulighter(4)), "Muligheter rad 1, kolonne 5, sikker");
+    const QColor green = fixture::LabelColour(window.Mulighter(4));
+    QTest::mouseClick(window.Puss_ut_knappen(), Qt::LeftButton);
+    QCOMPARE(window.Mulighter(4)->text(), "123456");
+    QCOMPARE(fixture::LabelColour(window.Mulighter(4)), green);
+    QCOMPARE(Description(window.Mulighter(4)), "Muligheter rad 1, kolonne 5");
+    QCOMPARE(Description(window.Text1(5)), "muligheter 1, 2, 3, 4, 5, 6");
+  }
+
+  // One announcement for an action that changes which cells are sure, or fills some; none for
+  // one that does not, nor for the message box's case.
+  void AnnouncesWhatChanged() {
+    MuligheterWindow window;
+    window.show();  // what a hidden window holds is not shown, nor announced
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HeardAnnouncements heard(window);
+    fixture::Type(window.Text1(0), "1");
+    QCOMPARE(heard.Take(), QStringList());
+    for (int column = 1; column < 5; ++column)
+      fixture::Type(window.Text1(column), QString::number(column + 1));
+    QCOMPARE(heard.Take(), QStringList{"1 sikker"});
+    fixture::Type(window.Text1(6), "4");  // row 2 column 1; nothing newly sure
+    QCOMPARE(heard.Take(), QStringList());
+    fixture::Type(window.Text1(7), "5");  // row 2: 6 is left for column 3
+    QCOMPARE(heard.Take(), QStringList{"2 sikre"});
+    fixture::ClickFill(window);
+    QCOMPARE(heard.Take(), QStringList{"Steg 1: 2 ruter fylt inn"});
+    QCOMPARE(fixture::ClickFill(window).count, 1);
+    QCOMPARE(heard.Take(), QStringList());
+    fixture::Erase(window.Text1(5));  // step 1's 6: sure again
+    QCOMPARE(heard.Take(), QStringList{"1 sikker"});
+    fixture::Type(window.Text1(5), "6");
+    QCOMPARE(heard.Take(), QStringList{"ingen sikre"});
+  }
+
+  // Orca reads a frame's name as the window's title; Qt reads a plain top-level widget as a filler.
+  void WindowIsAFrameNamedByItsTitle() {
+    MuligheterWindow window;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), "Sudoku");
   }
 };
 
