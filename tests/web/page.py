@@ -148,6 +148,24 @@ class Page:
 
         return {"role": value("role"), "name": value("name"), "description": value("description")}
 
+    def announced(self):
+        """What the page's live region says now, and how politely, as Chromium hands it on."""
+        found = self.driver.execute_cdp_cmd(
+            "Runtime.evaluate", {"expression": "document.querySelector('[aria-live]')"})
+        object_id = found["result"].get("objectId")
+        if object_id is None:
+            return {"live": "", "text": ""}
+        try:
+            nodes = self.driver.execute_cdp_cmd(
+                "Accessibility.getPartialAXTree", {"objectId": object_id, "fetchRelatives": False})
+        finally:
+            self.driver.execute_cdp_cmd("Runtime.releaseObject", {"objectId": object_id})
+        properties = {p["name"]: p["value"].get("value") for p in nodes["nodes"][0].get(
+            "properties", [])}
+        text = self.driver.execute_script(
+            "return document.querySelector('[aria-live]').textContent")
+        return {"live": properties.get("live", ""), "text": text}
+
 
     def fonts_drawn(self, element_id):
         """The font families Chromium drew the element's text with (inside an input too)."""

@@ -397,6 +397,11 @@ class Text(PageTest):
         self.assertEqual(board["labels"][18]["caption"], "23456")
 
 
+# A candidate label is read as plain text: no role of its own (it was "note", read as
+# "kommentar" before every label).
+LABEL_ROLE = "generic"
+
+
 class Message(PageTest):
     """The fill step's message: a modal alert dialog, closed by OK, Enter or Escape."""
 
@@ -411,8 +416,9 @@ class Message(PageTest):
     def test_it_is_an_alert_dialog_named_by_its_title(self):
         self.open_message()
         seen = self.page.accessibility("Melding")
-        self.assertEqual(seen, {"role": "alertdialog", "name": MESSAGE_TITLE,
-                                "description": MESSAGE_TEXT})
+        # Its text is read as the alert's content, once: not also as its description.
+        self.assertEqual(seen, {"role": "alertdialog", "name": MESSAGE_TITLE, "description": ""})
+        self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
         self.assertEqual(self.page.focus(), "Melding_OK")
         buttons = self.page.driver.execute_script(
             "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
@@ -447,35 +453,60 @@ class Message(PageTest):
 
 
 class Accessibility(PageTest):
-    """What a screen reader gets: a cell's place as its name; a label's caption as its name, and
-    its place as its description, with "sikker" while green; a filled cell's step."""
+    """What a screen reader gets: a cell's place as its name and what its label shows as its
+    description; a label's caption as its name, read as plain text, and its place as its
+    description, with "sikker" while it shows one candidate; a filled cell's step while it holds
+    the step's digit; and, without moving, what each action changed."""
 
     def test_cells_and_labels_say_where_they_stand(self):
         for index, row, column in [(0, 1, 1), (9, 2, 4), (35, 6, 6)]:
             with self.subTest(cell=index):
                 cell = self.page.accessibility("Text1_%d" % index)
-                self.assertEqual(cell, {"role": "textbox", "description": "",
+                self.assertEqual(cell, {"role": "textbox",
+                                        "description": "muligheter 1, 2, 3, 4, 5, 6",
                                         "name": "Rute rad %d, kolonne %d" % (row, column)})
                 label = self.page.accessibility("Mulighter_%d" % index)
-                self.assertEqual(label, {"role": "note", "name": "123456",
+                self.assertEqual(label, {"role": LABEL_ROLE, "name": "123456",
                                          "description": "Muligheter rad %d, kolonne %d"
                                                         % (row, column)})
 
-    def test_labels_and_cells_tell_what_their_colours_tell(self):
-        for i, digit in enumerate("12345"):
+    def test_solving_by_ear(self):
+        """The scenario the Orca test plays on the Qt window, read from Chromium's tree."""
+        def described(element_id):
+            return self.page.accessibility(element_id)["description"]
+
+        self.assertEqual(self.page.announced(), {"live": "polite", "text": ""})
+        for i, digit in enumerate("1234"):
             self.page.type(i, digit)
-        self.assertEqual(self.page.accessibility("Mulighter_0")["name"], "1")
+            self.assertEqual(described("Text1_%d" % (i + 1)),
+                             "muligheter " + ", ".join("23456"[i:]))
+        self.assertEqual(described("Text1_0"), "")  # the user's digit: its text says it
+        self.assertEqual(self.page.announced()["text"], "")  # nothing sure yet
+        self.page.type(4, "5")
+        self.assertEqual(self.page.announced()["text"], "1 sikker")
+        self.assertEqual(described("Text1_5"), "sikker: 6")
         self.assertEqual(self.page.accessibility("Mulighter_5"),
-                         {"role": "note", "name": "6",
+                         {"role": LABEL_ROLE, "name": "6",
                           "description": "Muligheter rad 1, kolonne 6, sikker"})
+
         self.page.click("Fyll_inn_knappen")
-        self.assertEqual(self.page.accessibility("Text1_5")["description"], "fylt inn i steg 1")
-        # Black now, as its cell is filled: no longer "sikker".
-        self.assertEqual(self.page.accessibility("Mulighter_5")["description"],
-                         "Muligheter rad 1, kolonne 6")
-        self.page.click("Puss_ut_knappen")  # the colour stays, and so do its words
-        self.assertEqual(self.page.accessibility("Text1_5")["description"], "fylt inn i steg 1")
-        self.assertEqual(self.page.accessibility("Text1_4")["description"], "")
+        self.assertEqual(self.page.announced()["text"], "Steg 1: 1 rute fylt inn")
+        self.assertEqual(described("Text1_5"), "fylt inn i steg 1")
+        self.assertEqual(described("Mulighter_5"), "Muligheter rad 1, kolonne 6")
+        self.page.click("Fyll_inn_knappen")  # nothing sure: the message, and nothing announced
+        self.assertTrue(self.page.message()["open"])
+        self.page.close_message()
+        self.assertEqual(self.page.announced()["text"], "Steg 1: 1 rute fylt inn")
+
+        # The user empties a label's cell that then shows one candidate; "Puss ut" leaves its
+        # green and the step's colour, but no words that are no longer true.
+        self.page.erase(4)
+        self.assertEqual(self.page.announced()["text"], "1 sikker")
+        self.page.click("Puss_ut_knappen")
+        self.assertEqual(self.page.announced()["text"], "ingen sikre")
+        for i in range(36):
+            self.assertEqual(described("Text1_%d" % i), "muligheter 1, 2, 3, 4, 5, 6")
+        self.assertEqual(described("Mulighter_4"), "Muligheter rad 1, kolonne 5")
 
     def test_buttons_are_named_by_their_captions(self):
         self.assertEqual(self.page.accessibility("Fyll_inn_knappen")["name"], "Fyll inn sikre")
