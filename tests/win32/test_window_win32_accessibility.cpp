@@ -74,6 +74,16 @@ bool Announced(DWORD event, HWND control) {
   return std::find(win_events.begin(), win_events.end(), std::pair{event, control}) !=
          win_events.end();
 }
+// The words of each live-region change since the events were last cleared, read when it is
+// followed, as a screen reader reads them, one line each; then forgets them.
+std::wstring TakeAnnouncements() {
+  std::wstring words;
+  for (const auto& [event, control] : win_events)
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED) words += Hear(control).name + L"\n";
+  win_events.clear();
+  return words;
+}
+const std::wstring kAllCandidates = L"muligheter 1, 2, 3, 4, 5, 6";
 
 void ScreenReaderHearsTheBoard() {
   MuligheterWindow w(instance, driver::TellingOptions());
@@ -82,15 +92,16 @@ void ScreenReaderHearsTheBoard() {
   for (int i = 0; i < kCellCount; ++i) {
     const Heard cell = Hear(w.Text1(i));
     t.Equal(cell.name, L"Rute " + Place(i), check::Indexed("Text1", i) + " name");
-    t.Equal(cell.description, std::wstring(), check::Indexed("Text1", i) + " description");
+    t.Equal(cell.description, kAllCandidates, check::Indexed("Text1", i) + " description");
     t.Equal(cell.role, long{ROLE_SYSTEM_TEXT}, check::Indexed("Text1", i) + " role");
     const Heard label = Hear(w.Mulighter(i));
     t.Equal(label.name, std::wstring(L"123456"), check::Indexed("Mulighter", i) + " name");
     t.Equal(label.description, LabelWords(i), check::Indexed("Mulighter", i) + " description");
   }
 
-  // 1 to 5 along row 1: the last cell's label turns green, and says so.
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+  // 1 to 5 along row 1: the last cell's label turns green, and says so; the cell says it is
+  // sure, and the window announces that one cell is.
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
                                        nullptr, &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
   win_events.clear();
   for (int i = 0; i < 5; ++i) driver::Type(w, w.Text1(i), std::to_string(i + 1));
@@ -103,17 +114,22 @@ void ScreenReaderHearsTheBoard() {
   t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Mulighter(5)),
          "Mulighter(5) announces its new description");
   t.True(Announced(EVENT_OBJECT_NAMECHANGE, w.Mulighter(6)), "Mulighter(6) announces its caption");
+  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"sikker: 6"), "Text1(5) description, sure");
+  t.Equal(Hear(w.Text1(4)).description, std::wstring(), "Text1(4) description, typed");
+  t.Equal(TakeAnnouncements(), std::wstring(L"1 sikker\n"), "announced after typing");
 
-  // Step 1 fills the 6 in; the cell says so, also after "Puss ut".
+  // Step 1 fills the 6 in; the cell says so until "Puss ut" empties it.
   driver::Click(w, w.Fyll_inn_knappen());
+  driver::Pump(w);
   t.Equal(Hear(w.Text1(5)).value, std::wstring(L"6"), "Text1(5) value");
   t.Equal(Hear(w.Text1(5)).description, std::wstring(L"fylt inn i steg 1"), "Text1(5) description");
   t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Text1(5)),
          "Text1(5) announces its new description");
   t.Equal(Hear(w.Mulighter(5)).description, LabelWords(5), "Mulighter(5) description, black");
+  t.Equal(TakeAnnouncements(), std::wstring(L"Steg 1: 1 rute fylt inn\n"),
+          "announced after the fill step");
   driver::Click(w, w.Puss_ut_knappen());
-  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"fylt inn i steg 1"),
-          "Text1(5) description after Puss ut");
+  t.Equal(Hear(w.Text1(5)).description, kAllCandidates, "Text1(5) description after Puss ut");
   t.Equal(Hear(w.Mulighter(5)).name, std::wstring(L"123456"), "Mulighter(5) name after Puss ut");
   UnhookWinEvent(hook);
 
