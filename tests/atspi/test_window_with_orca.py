@@ -192,6 +192,15 @@ def focus_window(orca, keys, focused):
             keys.take_focus()
 
 
+def back_to_fill_button(orca, keys, column):
+    """Shift+Tab from row 1's cell at `column`, past the first cell, to "Fyll inn sikre"."""
+    for left in range(column - 1, 0, -1):
+        keys.press("Tab", shift=True)
+        orca.hear(cell(left))
+    keys.press("Tab", shift=True)
+    orca.hear("Fyll inn sikre")
+
+
 def run(orca, keys):
     # At start the window reads as a frame by its title, and the first cell as empty, with all
     # six digits open.
@@ -219,11 +228,7 @@ def run(orca, keys):
     orca.hear("sikker: 6", exact=True)
 
     # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled.
-    for column in range(5, 0, -1):
-        keys.press("Tab", shift=True)
-        orca.hear(cell(column))
-    keys.press("Tab", shift=True)
-    orca.hear("Fyll inn sikre")
+    back_to_fill_button(orca, keys, 6)
     keys.press("space")
     orca.hear("Steg 1: 1 rute fylt inn")
 
@@ -244,11 +249,7 @@ def run(orca, keys):
     orca.hear("fylt inn i steg 1", exact=True)
 
     # "Puss ut" empties the board; the filled cell keeps its colour but not the step's words.
-    for column in range(5, 0, -1):
-        keys.press("Tab", shift=True)
-        orca.hear(cell(column))
-    keys.press("Tab", shift=True)
-    orca.hear("Fyll inn sikre")
+    back_to_fill_button(orca, keys, 6)
     keys.press("Tab", shift=True)
     orca.hear("Puss ut")
     after_clear = orca.mark()
