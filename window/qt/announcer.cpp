@@ -8,8 +8,8 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("Kunngjoring"));
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
-  // One pixel in the window's corner, transparent and below every other control: it draws
-  // nothing, yet counts as showing, as a screen reader needs.
+  // One pixel in the window's corner, below every other control, drawing nothing: yet it counts
+  // as showing, as a screen reader needs.
   setGeometry(0, 0, 1, 1);
   lower();
   hide();

@@ -13,6 +13,9 @@ class Announcer : public QLabel {
   explicit Announcer(QWidget* parent);
 
   void announce(const QString& words);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}  // its words are for the ear; the colours show them
 };
 
 }  // namespace sudoku::qt
