@@ -135,7 +135,10 @@ BOOL CALLBACK CollectControl(HWND control, LPARAM found) {
   GetClassNameW(control, kind, 32);
   const std::wstring name = Lower(kind);
   if (name == L"edit") w->cells.push_back(control);
-  if (name == L"static") w->labels.push_back(control);
+  // The window's announcements come from a static too, of no size: a label is one with an area.
+  RECT area{};
+  if (name == L"static" && GetClientRect(control, &area) && !IsRectEmpty(&area))
+    w->labels.push_back(control);
   if (name == L"button") {
     const std::wstring caption = Text(control);
     if (caption == L"Fyll inn sikre") w->fill = control;
