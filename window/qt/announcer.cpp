@@ -1,12 +1,11 @@
-// The announcing label: hidden, given its words, and shown again, which is what a screen reader
+// The announcing widget: hidden, given its words, and shown again, which is what a screen reader
 // follows for a notification (Qt 6.4 has no announcement event of its own).
 #include "window/qt/announcer.h"
 
 namespace sudoku::qt {
 
-Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Kunngjoring"));
-  setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   // One pixel in the window's corner, below every other control, drawing nothing: yet it counts
   // as showing, as a screen reader needs.
@@ -17,7 +16,7 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent) {
 
 void Announcer::announce(const QString& words) {
   hide();
-  setText(words);
+  words_ = words;
   show();
 }
 

@@ -1,21 +1,28 @@
-// The window's announcements: a label no one sees, which a screen reader speaks as a notification
-// each time it appears with new words.
+// The window's announcements: a widget no one sees, which a screen reader speaks as a
+// notification each time it appears with new words.
 #pragma once
 
-#include <QLabel>
+#include <QString>
+#include <QWidget>
 
 namespace sudoku::qt {
 
-class Announcer : public QLabel {
+// A plain widget rather than a label: its words are for the ear only, so they need no text
+// layout, size hint or repaint on every keystroke that changes the sure cells.
+class Announcer : public QWidget {
   Q_OBJECT
 
  public:
   explicit Announcer(QWidget* parent);
 
   void announce(const QString& words);
+  const QString& text() const { return words_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {}  // its words are for the ear; the colours show them
+
+ private:
+  QString words_;
 };
 
 }  // namespace sudoku::qt
