@@ -9,8 +9,13 @@ scripts/install-deps.sh
 cmake --preset web >/dev/null
 cmake --build --preset web --target sudokuhjelp_site
 # Exactly the lock file's packages, installed again only when the lock file has changed.
-# (package.json pins third-party-web, which a dependency of Lighthouse asks for as "latest":
-# without the pin a new release of it puts npm ci out of step with the lock file.)
+# Lighthouse is pinned at 12.2.3: later 12.x releases depend on a package that asks for others
+# as "latest", a dist tag that Debian 12's npm 9 cannot read from a lock file ("Invalid
+# comparator: latest"), and a newer npm resolves anew whenever the tag moves.
+if grep -q '"latest"' package-lock.json; then
+  echo "package-lock.json asks for a package as \"latest\": Debian 12's npm cannot install it" >&2
+  exit 1
+fi
 if [ ! node_modules/.installed -nt package-lock.json ]; then
   npm ci --no-audit --no-fund
   touch node_modules/.installed
