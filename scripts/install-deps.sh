@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  ca-certificates                             # npm reaches its registry over TLS
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, Test and the resource compiler
   fonts-liberation                            # metric twins of Arial and Times New Roman
   xvfb xauth                                  # a virtual screen for xvfb-run and screenshots
