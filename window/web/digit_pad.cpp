@@ -28,28 +28,31 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
     input.addEventListener("blur", () => { input.inputMode = mode(); });
   }
   Module.pad = {
-    // `command`: the editing command that a typed key would run over the selected text;
-    // empty for the keyboard key.
-    press(command, text) {
+    // `input_type`: the kind of edit that a typed key would make over the selected text, as an
+    // input event names it; empty for the keyboard key.
+    press(input_type, text) {
       if (document.activeElement !== target) target.focus();
-      if (!command) {
+      if (!input_type) {
         // A cell shows the system keyboard when it takes the focus.
         target.blur();
         target.inputMode = "text";
         target.focus();
         return;
       }
-      // One input event, as when the user types over the whole text: one change of the cell,
-      // and one step for undo.
-      target.select();
-      document.execCommand(command, false, text);
+      if (!text && !target.value) return;  // as Backspace in an empty cell, no edit at all
+      // The whole text replaced, the caret after it, and one input event through the cell's own
+      // listener: one change of the cell, as when the user types over the selected text. The
+      // browser's editing commands would do the same at several times the cost.
+      target.setRangeText(text, 0, target.value.length, "end");
+      target.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: input_type,
+                                                    data: text || null}));
     },
   };
 });
 
-EM_JS(void, sudoku_pad_listen, (int key, const char* command, const char* text, int length), {
+EM_JS(void, sudoku_pad_listen, (int key, const char* input_type, const char* text, int length), {
   const button = Module.dom.elements[key];
-  const what = UTF8ToString(command);
+  const what = UTF8ToString(input_type);
   const digit = Module.dom.text(text, length);
   // A key never takes the focus from the cell: a screen reader stays on the cell and speaks
   // its change as after typing.
@@ -63,13 +66,13 @@ namespace sudoku::web {
 
 namespace {
 
-// The editing command each key runs on the cell's selected text; empty: none.
-const char* Command(pad::Action action) {
+// The kind of edit each key makes, as an input event names it; empty: none.
+const char* InputType(pad::Action action) {
   switch (action) {
     case pad::Action::kDigit:
       return "insertText";
     case pad::Action::kErase:
-      return "delete";
+      return "deleteContentBackward";
     case pad::Action::kKeyboard:
       break;
   }
@@ -91,7 +94,7 @@ void BuildDigitPad(const std::array<Element, kCellCount>& cells) {
     SetTextContent(button, key.shows);
     if (key.name) SetAttribute(button, "aria-label", key.name);
     const std::string_view digit = key.action == pad::Action::kDigit ? key.shows : "";
-    sudoku_pad_listen(button, Command(key.action), digit.data(), static_cast<int>(digit.size()));
+    sudoku_pad_listen(button, InputType(key.action), digit.data(), static_cast<int>(digit.size()));
   }
   const std::string serves = screens::PadServes();
   sudoku_pad_serve(cells.data(), kCellCount, serves.data(), static_cast<int>(serves.size()));
