@@ -29,34 +29,18 @@ document.addEventListener('securitypolicyviolation',
     (e) => violations.push(e.violatedDirective + ' ' + e.blockedURI));
 """
 
-# Resolves once the service worker of version `arguments[0]` is active and its cache is the only
-# one, with the names of the caches.
+# Resolves once the service worker of version `arguments[0]` is active, no other one installs or
+# waits, and its cache is there: the only one if `arguments[1]`. Gives the names of the caches.
 WAIT_FOR_VERSION = """
-const want = arguments[0], done = arguments[arguments.length - 1];
+const [want, only, done] = arguments;
 (async function wait() {
   const registration = await navigator.serviceWorker.getRegistration();
   const names = await caches.keys();
-  if (registration && registration.active && registration.active.state === 'activated'
-      && names.length && names.every((name) => name.endsWith(' ' + want))) {
-    done(names);
-  } else {
-    setTimeout(wait, 20);
-  }
-})();
-"""
-
-
-# Resolves once the service worker of version `arguments[0]` is active, whatever caches remain:
-# its cache is there, and no other worker installs or waits.
-WAIT_FOR_ACTIVE = """
-const want = arguments[0], done = arguments[arguments.length - 1];
-(async function wait() {
-  const registration = await navigator.serviceWorker.getRegistration();
-  const names = await caches.keys();
+  const ours = (name) => name.endsWith(' ' + want);
   if (registration && registration.active && registration.active.state === 'activated'
       && !registration.installing && !registration.waiting
-      && names.some((name) => name.endsWith(' ' + want))) {
-    done();
+      && (only ? names.length && names.every(ours) : names.some(ours))) {
+    done(names);
   } else {
     setTimeout(wait, 20);
   }
@@ -96,8 +80,8 @@ class SiteTest(unittest.TestCase):
         self.driver = self.stack.enter_context(browser.chromium())
         self.driver.set_script_timeout(15)
 
-    def wait_for_version(self, version):
-        return self.driver.execute_async_script(WAIT_FOR_VERSION, version)
+    def wait_for_version(self, version, only=True):
+        return self.driver.execute_async_script(WAIT_FOR_VERSION, version, only)
 
     def assert_works(self, page):
         """Typing, the candidates, both buttons: the whole window at work."""
@@ -176,8 +160,8 @@ class Offline(SiteTest):
         self.assert_works(page)
 
     def make_second_build(self):
-        """A copy of the site, served, and a function that changes it into a second build: the
-        page and its script both changed, and a new service worker. Yields the address."""
+        """A copy of the site, and a function that changes it into a second build (the page and
+        its script both changed, and a new service worker) and returns the new version."""
         folder = tempfile.mkdtemp(prefix="sudokuhjelp-site-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         site = os.path.join(folder, "site")
@@ -210,7 +194,7 @@ class Offline(SiteTest):
             new = change()
             page.load()  # still the old version, whole, while the new one installs
             self.assertEqual(self.builds()[:2], [False, False])
-            self.driver.execute_async_script(WAIT_FOR_ACTIVE, new)
+            self.wait_for_version(new, only=False)
             page.load()
             self.assertEqual(self.builds(), [True, True, True])
             caches = self.wait_for_version(new)
@@ -231,7 +215,7 @@ class Offline(SiteTest):
             new = change()
             self.driver.switch_to.window(tabs[0])
             first.load()  # the new version installs, and this page lets it take over
-            self.driver.execute_async_script(WAIT_FOR_ACTIVE, new)
+            self.wait_for_version(new, only=False)
             self.assertEqual(self.builds(), [False, False, False])
             # The second tab's page asks for its script again, as a page still loading does:
             # the file of its own version, though the new one answers.
