@@ -155,7 +155,8 @@ window.addEventListener('click', (event) => {
 
 def pad_taps(driver, address):
     """A phone's user who taps a cell, a digit on the pad, then the erase key, over and over in
-    every empty cell of a typical board; the pad taps' times."""
+    every empty cell of a typical board; the pad taps' times, and the times of the input events
+    they raise (the window's part, without the browser's own change of the cell's text)."""
     browser.emulate(driver, *PHONE, phone=True)
     browser.open_page(driver, address)
     centres = driver.execute_script("""
@@ -177,6 +178,7 @@ def pad_taps(driver, address):
         tap(cell)
         tap("Sifer_" + digit)
     driver.execute_script(PAD_TIMER)
+    driver.execute_script(KEYSTROKE_TIMER)
     empty = [cell for cell in range(36) if cell not in GIVENS]
     while driver.execute_script("return taps.length") < PAD_TAPS:
         for cell in empty:
@@ -184,7 +186,7 @@ def pad_taps(driver, address):
             tap("Sifer_%d" % (cell % 6 + 1))
             tap("Slett")
     browser.stop_emulating(driver)
-    return driver.execute_script("return taps")
+    return driver.execute_script("return [taps, keystrokes]")
 
 
 def main():
@@ -201,7 +203,7 @@ def main():
         sideways, _ = first_paints(driver, address, phone=PHONE_SIDEWAYS)
         isolated = driver.execute_script("return crossOriginIsolated")
         typed = keystrokes(driver, address)
-        tapped = pad_taps(driver, address)
+        tapped, tapped_inputs = pad_taps(driver, address)
         static_copy(driver, address, static)
     # The same window as a static page, measured the same way in a browser of its own: what
     # painting it costs this machine at its present load, whatever builds it.
@@ -226,6 +228,7 @@ def main():
                          "timer_resolution_fine": isolated},
         "pad_tap_ms": {"median": statistics.median(tapped),
                        "p90": statistics.quantiles(tapped, n=10)[-1], "count": len(tapped),
+                       "input_event_median": statistics.median(tapped_inputs),
                        "timer_resolution_fine": isolated},
     }
     if len(sys.argv) > 2:
@@ -254,8 +257,9 @@ def main():
           % (results["keystroke_ms"]["median"], results["keystroke_ms"]["p90"], len(typed),
              "" if isolated else "; coarse timer: not cross-origin isolated"))
     print("pad tap + DOM:        %6.3f ms median, %.3f ms at the 90th percentile, of %d "
-          "(target at most 0.2 ms median)"
-          % (results["pad_tap_ms"]["median"], results["pad_tap_ms"]["p90"], len(tapped)))
+          "(target at most 0.2 ms median); its input event alone, as the keystroke's, %.3f ms"
+          % (results["pad_tap_ms"]["median"], results["pad_tap_ms"]["p90"], len(tapped),
+             results["pad_tap_ms"]["input_event_median"]))
 
 
 if __name__ == "__main__":
