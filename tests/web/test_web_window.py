@@ -96,18 +96,21 @@ class Layout(PageTest):
             with self.subTest(group):
                 self.assertEqual(places(self.page, ids), expected)
 
-    def test_from_800_pixels_across_the_window_is_as_laid_out(self):
+    def test_from_800_pixels_across_and_600_down_the_window_is_as_laid_out(self):
         driver = self.page.driver
         self.addCleanup(browser.stop_emulating, driver)
-        for width, as_laid_out in [(800, True), (799, False)]:
-            with self.subTest(width=width):
-                browser.emulate(driver, width, 800, 1, phone=False)
+        for width, height, as_laid_out in [(800, 800, True), (799, 800, False),
+                                           (1024, 600, True), (1024, 599, False)]:
+            with self.subTest(screen="%d x %d" % (width, height)):
+                browser.emulate(driver, width, height, 1, phone=False)
                 self.page.load()
                 if as_laid_out:
                     for group, ids, expected in GEOMETRY:
                         self.assertEqual(places(self.page, ids), expected, group)
-                else:
-                    self.assertEqual(places(self.page, ["Text1_0"])[0][2:], (50, 50))
+                else:  # a compact layout: cells a thumb takes, and the pad
+                    cell, pad = places(self.page, ["Text1_0", "Sifre"])
+                    self.assertGreaterEqual(cell[2:], (44, 44))
+                    self.assertGreater(pad[2], 0)
 
     def test_a_desktop_screen_shows_the_page_pixel_for_pixel_as_kept(self):
         driver = self.page.driver
