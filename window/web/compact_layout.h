@@ -37,29 +37,33 @@ struct Layout {
 
 // The 273 pixels of the buttons and the panel in the layout, as `width` pixels.
 constexpr double PanelScale(double width) { return width / 273; }
+// The picture's left edge, right-aligned in a block `width` pixels across.
+constexpr double PictureLeft(double width) {
+  return width - layout::Px(layout::kImage1.width) * picture::kCompactScale;
+}
 
 // One column, 318 pixels across: the grid at twice its size (cells 50 pixels square, 2 apart),
 // the buttons, the pad in two rows, the panel with 12.8-pixel captions; the title, the legend and
 // the picture follow below.
+inline constexpr double kColumn = 318;
 inline constexpr Layout kUpright = {
-    318,
+    kColumn,
     1034,
     {{
         {"Grid", layout::kShape1.left, layout::kShape1.top, 0, 4, 2, 2, 1.5},
         {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, 0, 330,
-         PanelScale(318), 1, PanelScale(318)},
+         PanelScale(kColumn), 1, PanelScale(kColumn)},
         // Line6, the panel's top edge, starts at its corner.
-        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, 488, PanelScale(318),
-         PanelScale(318), PanelScale(318)},
+        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, 488, PanelScale(kColumn),
+         PanelScale(kColumn), PanelScale(kColumn)},
         {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 744, 0.9, 0.9, 0.9},
         {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 786, 1, 1, 1},
         // Right-aligned beside the legend.
-        {"Picture", layout::kImage1.left, layout::kImage1.top,
-         318 - layout::Px(layout::kImage1.width) * picture::kCompactScale, 786,
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kColumn), 786,
          picture::kCompactScale, picture::kCompactScale, 1},
     }},
     46,
-    {0, 384, 318, 96},
+    {0, 384, kColumn, 96},
     4,
 };
 
@@ -67,24 +71,28 @@ inline constexpr Layout kUpright = {
 // 2), the panel with 12.1-pixel captions over the buttons, and the pad in two columns at the right
 // edge, all as high as the grid; the title, the legend and the picture follow below.
 inline constexpr double kSidewaysGridScale = 46.0 / 26;
+// The panel and the buttons 12 pixels right of the grid (281 pixels wide), the pad 12 right of
+// them.
+inline constexpr double kPanelLeft = 293, kPanelWidth = 300,
+                        kPadLeft = kPanelLeft + kPanelWidth + 12;
+inline constexpr double kSidewaysWidth = 724;
 inline constexpr Layout kSideways = {
-    724,
+    kSidewaysWidth,
     596,
     {{
         {"Grid", layout::kShape1.left, layout::kShape1.top, 0, 8, kSidewaysGridScale,
          kSidewaysGridScale, 1.3},
-        {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, 293, 245,
-         PanelScale(300), 1, PanelScale(300)},
-        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 293, 8, PanelScale(300),
-         PanelScale(300), PanelScale(300)},
+        {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, kPanelLeft,
+         245, PanelScale(kPanelWidth), 1, PanelScale(kPanelWidth)},
+        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, kPanelLeft, 8,
+         PanelScale(kPanelWidth), PanelScale(kPanelWidth), PanelScale(kPanelWidth)},
         {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 305, 0.9, 0.9, 0.9},
         {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 345, 1, 1, 1},
-        {"Picture", layout::kImage1.left, layout::kImage1.top,
-         724 - layout::Px(layout::kImage1.width) * picture::kCompactScale, 345,
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kSidewaysWidth), 345,
          picture::kCompactScale, picture::kCompactScale, 1},
     }},
     44,
-    {605, 8, 119, 281},
+    {kPadLeft, 8, kSidewaysWidth - kPadLeft, 281},
     2,
 };
 // With a margin on either side.
