@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the web page in headless Chromium into docs/web-phone.png (a phone, 390 x 844 CSS pixels
-# at two device pixels to one) and docs/web-wide.png (1280 x 1024), with the README's givens.
+# at two device pixels to one), docs/web-phone-sideways.png (the phone held sideways, 844 x 390)
+# and docs/web-wide.png (1280 x 1024), with the README's givens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,5 +10,7 @@ cmake --build --preset web --target sudokuhjelp_web
 givens=(0=3 4=1 7=5 9=6 14=1 17=4 20=6 22=2 27=5 30=4 33=3)
 mkdir -p docs
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-phone.png 390 844 2 "${givens[@]}"
+/usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-phone-sideways.png 844 390 2 \
+  "${givens[@]}"
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-wide.png 1280 1024 1 "${givens[@]}"
-echo "wrote docs/web-phone.png and docs/web-wide.png"
+echo "wrote docs/web-phone.png, docs/web-phone-sideways.png and docs/web-wide.png"

@@ -1,7 +1,8 @@
 """Screenshots of the web page in headless Chromium, with a few givens typed in.
 
 Usage: web_screenshot.py SITE_FOLDER OUT.png WIDTH HEIGHT SCALE [CELL=TEXT ...]
-A width below 800 is shown as a phone shows it: touch, and a device pixel ratio of SCALE.
+A screen below 800 across or 600 down is shown as a phone shows it: touch, and a device pixel
+ratio of SCALE.
 """
 
 import base64
@@ -20,7 +21,7 @@ def main():
     width, height, scale = int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
     givens = [argument.split("=", 1) for argument in sys.argv[6:]]
     with browser.served(site) as address, browser.chromium() as driver:
-        browser.emulate(driver, width, height, scale, phone=width < 800)
+        browser.emulate(driver, width, height, scale, phone=width < 800 or height < 600)
         browser.open_page(driver, address)
         for cell, text in givens:
             driver.find_element("id", "Text1_%s" % cell).send_keys(text)

@@ -1,6 +1,6 @@
 """Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
-wide and on a phone, and one keystroke's handler with its DOM update. Prints each figure beside
-its target.
+wide and on a phone upright and sideways, and the handler of one keystroke and of one tap on the
+digit pad, each with its DOM update. Prints each figure beside its target.
 
 Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
 """
@@ -28,7 +28,10 @@ ASSETS = ["picture.png", "picture-half.png", "icon.png", "icon-192.png", "icon-5
           "icon-maskable-512.png"]
 LOADS = 30
 KEYSTROKES = 1000
-PHONE = (390, 844, 3)  # CSS pixels across and down, device pixels to a CSS pixel
+PAD_TAPS = 500
+# CSS pixels across and down, device pixels to a CSS pixel
+PHONE = (390, 844, 3)
+PHONE_SIDEWAYS = (844, 390, 3)
 
 # Cross-origin isolation gives performance.now() its fine resolution (5 us, not 100 us). The
 # page fetches nothing from elsewhere, so it changes nothing else.
@@ -69,10 +72,10 @@ def sizes(site):
     return {name: gzipped(name) for name in PAGE_FILES + ASSETS}
 
 
-def first_paints(driver, address, phone=False):
-    """Paint times of fresh loads, wide or at the size of a phone (the narrow layout)."""
+def first_paints(driver, address, phone=None):
+    """Paint times of fresh loads, wide or at the size of a phone, (width, height, scale)."""
     if phone:
-        browser.emulate(driver, *PHONE, phone=True)
+        browser.emulate(driver, *phone, phone=True)
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     # A first visit every time: past the service worker's copy too.
@@ -138,6 +141,54 @@ def keystrokes(driver, address):
     return driver.execute_script("return keystrokes")[len(GIVENS):]
 
 
+# Times every tap on a pad key from the window's capturing click listener, which runs before the
+# key's own, to its bubbling one, which runs after the cell's change and the window's update.
+PAD_TIMER = """
+window.taps = [];
+let started = 0;
+window.addEventListener('click', () => { started = performance.now(); }, true);
+window.addEventListener('click', (event) => {
+  if (event.target.classList.contains('PadKey')) taps.push(performance.now() - started);
+}, false);
+"""
+
+
+def pad_taps(driver, address):
+    """A phone's user who taps a cell, a digit on the pad, then the erase key, over and over in
+    every empty cell of a typical board; the pad taps' times, and the times of the input events
+    they raise (the window's part, without the browser's own change of the cell's text)."""
+    browser.emulate(driver, *PHONE, phone=True)
+    browser.open_page(driver, address)
+    centres = driver.execute_script("""
+        const centre = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return [r.left + r.width / 2, r.top + r.height / 2];
+        };
+        const found = {};
+        for (let i = 0; i < 36; ++i) found[i] = centre('Text1_' + i);
+        for (const key of document.querySelectorAll('.PadKey')) found[key.id] = centre(key.id);
+        return found;""")
+
+    def tap(where):
+        x, y = centres[str(where)]
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    for cell, digit in GIVENS.items():
+        tap(cell)
+        tap("Sifer_" + digit)
+    driver.execute_script(PAD_TIMER)
+    driver.execute_script(KEYSTROKE_TIMER)
+    empty = [cell for cell in range(36) if cell not in GIVENS]
+    while driver.execute_script("return taps.length") < PAD_TAPS:
+        for cell in empty:
+            tap(cell)
+            tap("Sifer_%d" % (cell % 6 + 1))
+            tap("Slett")
+    browser.stop_emulating(driver)
+    return driver.execute_script("return [taps, keystrokes]")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -148,9 +199,11 @@ def main():
         shutil.copy(os.path.join(site, asset), static)
     with browser.served(site, headers=ISOLATED) as address, browser.chromium() as driver:
         complete, contentful = first_paints(driver, address)
-        narrow, _ = first_paints(driver, address, phone=True)
+        upright, _ = first_paints(driver, address, phone=PHONE)
+        sideways, _ = first_paints(driver, address, phone=PHONE_SIDEWAYS)
         isolated = driver.execute_script("return crossOriginIsolated")
         typed = keystrokes(driver, address)
+        tapped, tapped_inputs = pad_taps(driver, address)
         static_copy(driver, address, static)
     # The same window as a static page, measured the same way in a browser of its own: what
     # painting it costs this machine at its present load, whatever builds it.
@@ -164,13 +217,19 @@ def main():
         "page_js_wasm_manifest_worker_gzip_kib": page_kib,
         "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
                                     "loads": len(complete)},
-        "first_complete_paint_narrow_ms": {"median": statistics.median(narrow), "max": max(narrow),
-                                           "loads": len(narrow)},
+        "first_complete_paint_upright_ms": {"median": statistics.median(upright),
+                                            "max": max(upright), "loads": len(upright)},
+        "first_complete_paint_sideways_ms": {"median": statistics.median(sideways),
+                                             "max": max(sideways), "loads": len(sideways)},
         "first_contentful_paint_ms_median": statistics.median(contentful),
         "static_copy_first_complete_paint_ms_median": statistics.median(static_complete),
         "keystroke_ms": {"median": statistics.median(typed),
                          "p90": statistics.quantiles(typed, n=10)[-1], "count": len(typed),
                          "timer_resolution_fine": isolated},
+        "pad_tap_ms": {"median": statistics.median(tapped),
+                       "p90": statistics.quantiles(tapped, n=10)[-1], "count": len(tapped),
+                       "input_event_median": statistics.median(tapped_inputs),
+                       "timer_resolution_fine": isolated},
     }
     if len(sys.argv) > 2:
         with open(sys.argv[2], "w") as f:
@@ -187,14 +246,20 @@ def main():
           "(target within 150 ms); first contentful paint %.1f ms"
           % (statistics.median(complete), max(complete), len(complete),
              statistics.median(contentful)))
-    print("  narrow, as a phone of %d x %d shows it: %.1f ms median, %.1f ms at most "
-          "(target within 150 ms)" % (PHONE[0], PHONE[1], statistics.median(narrow), max(narrow)))
+    for name, phone, paints in [("upright", PHONE, upright), ("sideways", PHONE_SIDEWAYS, sideways)]:
+        print("  %s, as a phone of %d x %d shows it: %.1f ms median, %.1f ms at most "
+              "(target within 150 ms)"
+              % (name, phone[0], phone[1], statistics.median(paints), max(paints)))
     print("  the same window as a static HTML page, no script: %.1f ms median"
           % statistics.median(static_complete))
     print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "
           "(target at most 0.2 ms median)%s"
           % (results["keystroke_ms"]["median"], results["keystroke_ms"]["p90"], len(typed),
              "" if isolated else "; coarse timer: not cross-origin isolated"))
+    print("pad tap + DOM:        %6.3f ms median, %.3f ms at the 90th percentile, of %d "
+          "(target at most 0.2 ms median); its input event alone, as the keystroke's, %.3f ms"
+          % (results["pad_tap_ms"]["median"], results["pad_tap_ms"]["p90"], len(tapped),
+             results["pad_tap_ms"]["input_event_median"]))
 
 
 if __name__ == "__main__":

@@ -75,7 +75,7 @@ class Page:
     def paste(self, i, text):
         """Pastes `text` over the whole of cell i with Ctrl+V."""
         self.copy(text)
-        self.cell(i).click()
+        self.click("Text1_%d" % i)
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("av").key_up(Keys.CONTROL).perform()
 
     def click(self, element_id):
@@ -207,6 +207,23 @@ class PhonePage(Page):
 
     def click(self, element_id):
         self.tap(element_id)
+
+
+class PadPage(PhonePage):
+    """A phone's user who enters digits from the page's pad: taps a cell, then a pad key; any
+    other text on the system keyboard that the pad's keyboard key brings up."""
+
+    def type(self, i, text):
+        self.tap("Text1_%d" % i)
+        if text in ("1", "2", "3", "4", "5", "6") and not self.cell(i).get_property("value"):
+            self.tap("Sifer_" + text)
+        else:
+            self.tap("Tastatur")
+            self.press(Keys.END + text)
+
+    def erase(self, i):
+        self.tap("Text1_%d" % i)
+        self.tap("Slett")
 
 
 def is_bold(weight):

@@ -29,20 +29,31 @@ document.addEventListener('securitypolicyviolation',
     (e) => violations.push(e.violatedDirective + ' ' + e.blockedURI));
 """
 
-# Resolves once the service worker of version `arguments[0]` is active and its cache is the only
-# one, with the names of the caches.
+# Resolves once the service worker of version `arguments[0]` is active, no other one installs or
+# waits, and its cache is there: the only one if `arguments[1]`. Gives the names of the caches.
 WAIT_FOR_VERSION = """
-const want = arguments[0], done = arguments[arguments.length - 1];
+const [want, only, done] = arguments;
 (async function wait() {
   const registration = await navigator.serviceWorker.getRegistration();
   const names = await caches.keys();
+  const ours = (name) => name.endsWith(' ' + want);
   if (registration && registration.active && registration.active.state === 'activated'
-      && names.length && names.every((name) => name.endsWith(' ' + want))) {
+      && !registration.installing && !registration.waiting
+      && (only ? names.length && names.every(ours) : names.some(ours))) {
     done(names);
   } else {
     setTimeout(wait, 20);
   }
 })();
+"""
+
+# Which build the page and its script come from, each read from its own file, and which build
+# the script is that the page would fetch now.
+BUILDS = """
+const done = arguments[arguments.length - 1];
+fetch('sudokuhjelp.js').then((r) => r.text()).then((script) => done([
+    document.documentElement.innerHTML.includes('build 2'), window.sudokuhjelpBuild === 2,
+    script.includes('sudokuhjelpBuild = 2')]));
 """
 
 
@@ -69,8 +80,8 @@ class SiteTest(unittest.TestCase):
         self.driver = self.stack.enter_context(browser.chromium())
         self.driver.set_script_timeout(15)
 
-    def wait_for_version(self, version):
-        return self.driver.execute_async_script(WAIT_FOR_VERSION, version)
+    def wait_for_version(self, version, only=True):
+        return self.driver.execute_async_script(WAIT_FOR_VERSION, version, only)
 
     def assert_works(self, page):
         """Typing, the candidates, both buttons: the whole window at work."""
@@ -148,20 +159,15 @@ class Offline(SiteTest):
         self.assertTrue(self.driver.execute_script("return !!navigator.serviceWorker.controller"))
         self.assert_works(page)
 
-    def test_a_new_version_takes_over_whole_on_the_second_load_and_the_old_cache_goes(self):
+    def make_second_build(self):
+        """A copy of the site, and a function that changes it into a second build (the page and
+        its script both changed, and a new service worker) and returns the new version."""
         folder = tempfile.mkdtemp(prefix="sudokuhjelp-site-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         site = os.path.join(folder, "site")
         shutil.copytree(SITE, site)
-        old = version_of(site)
-        # Which build the page and its script come from, each read from its own file.
-        builds = ("return [document.documentElement.innerHTML.includes('build 2'),"
-                  " window.sudokuhjelpBuild === 2]")
-        with browser.served(site) as address:
-            page = Page(self.driver, address)
-            page.load()
-            self.wait_for_version(old)
-            # A changed build: the page and its script both changed, and a new service worker.
+
+        def change():
             index = os.path.join(site, "index.html")
             with open(index, encoding="utf-8") as f:
                 html = f.read()
@@ -169,18 +175,60 @@ class Offline(SiteTest):
                 f.write(html.replace("</body>", "<!-- build 2 -->\n</body>"))
             with open(os.path.join(site, "sudokuhjelp.js"), "a", encoding="utf-8") as f:
                 f.write(";window.sudokuhjelpBuild = 2;\n")
+            old = version_of(site)
             rebuild_service_worker(site)
-            new = version_of(site)
-            self.assertNotEqual(new, old)
+            self.assertNotEqual(version_of(site), old)
+            return version_of(site)
 
-            page.load()  # still the old version, whole, while the new one installs
-            self.assertEqual(self.driver.execute_script(builds), [False, False])
-            self.wait_for_version(new)
+        return site, change
+
+    def builds(self):
+        return self.driver.execute_async_script(BUILDS)
+
+    def test_a_new_version_takes_over_whole_on_the_second_load_and_the_old_cache_goes(self):
+        site, change = self.make_second_build()
+        with browser.served(site) as address:
+            page = Page(self.driver, address)
             page.load()
-            self.assertEqual(self.driver.execute_script(builds), [True, True])
+            self.wait_for_version(version_of(site))
+            new = change()
+            page.load()  # still the old version, whole, while the new one installs
+            self.assertEqual(self.builds()[:2], [False, False])
+            self.wait_for_version(new, only=False)
+            page.load()
+            self.assertEqual(self.builds(), [True, True, True])
             caches = self.wait_for_version(new)
             self.assertEqual([name.rsplit(" ", 1)[1] for name in caches], [new])
             self.assert_works(page)
+
+    def test_a_page_of_the_old_version_gets_old_files_after_another_page_lets_the_new_one_in(self):
+        site, change = self.make_second_build()
+        with browser.served(site) as address:
+            first = Page(self.driver, address)
+            first.load()
+            self.wait_for_version(version_of(site))
+            tabs = [self.driver.current_window_handle]
+            self.driver.switch_to.new_window("tab")
+            tabs.append(self.driver.current_window_handle)
+            second = Page(self.driver, address)
+            second.load()  # of the first version, as the first tab
+            new = change()
+            self.driver.switch_to.window(tabs[0])
+            first.load()  # the new version installs, and this page lets it take over
+            self.wait_for_version(new, only=False)
+            self.assertEqual(self.builds(), [False, False, False])
+            # The second tab's page asks for its script again, as a page still loading does:
+            # the file of its own version, though the new one answers.
+            self.driver.switch_to.window(tabs[1])
+            self.assertEqual(self.builds(), [False, False, False])
+            self.assert_works(second)
+            second.load()
+            self.assertEqual(self.builds(), [True, True, True])
+            self.driver.switch_to.window(tabs[0])
+            first.load()
+            self.assertEqual(self.builds(), [True, True, True])
+            caches = self.wait_for_version(new)
+            self.assertEqual([name.rsplit(" ", 1)[1] for name in caches], [new])
 
 
 class ContentSecurityPolicy(SiteTest):

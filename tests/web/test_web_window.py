@@ -12,7 +12,8 @@ import sys
 import unittest
 
 import browser
-from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, PhonePage, is_bold, rgb
+import desktop_shots
+from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, PadPage, PhonePage, is_bold, rgb
 
 SITE = None
 SCENARIOS = []
@@ -95,18 +96,31 @@ class Layout(PageTest):
             with self.subTest(group):
                 self.assertEqual(places(self.page, ids), expected)
 
-    def test_from_800_pixels_across_the_window_is_as_laid_out(self):
+    def test_from_800_pixels_across_and_600_down_the_window_is_as_laid_out(self):
         driver = self.page.driver
         self.addCleanup(browser.stop_emulating, driver)
-        for width, as_laid_out in [(800, True), (799, False)]:
-            with self.subTest(width=width):
-                browser.emulate(driver, width, 800, 1, phone=False)
+        for width, height, as_laid_out in [(800, 800, True), (799, 800, False),
+                                           (1024, 600, True), (1024, 599, False)]:
+            with self.subTest(screen="%d x %d" % (width, height)):
+                browser.emulate(driver, width, height, 1, phone=False)
                 self.page.load()
                 if as_laid_out:
                     for group, ids, expected in GEOMETRY:
                         self.assertEqual(places(self.page, ids), expected, group)
-                else:
-                    self.assertEqual(places(self.page, ["Text1_0"])[0][2:], (50, 50))
+                else:  # a compact layout: cells a thumb takes, and the pad
+                    cell, pad = places(self.page, ["Text1_0", "Sifre"])
+                    self.assertGreaterEqual(cell[2:], (44, 44))
+                    self.assertGreater(pad[2], 0)
+
+    def test_a_desktop_screen_shows_the_page_pixel_for_pixel_as_kept(self):
+        driver = self.page.driver
+        self.addCleanup(browser.stop_emulating, driver)
+        for width, height in desktop_shots.SCREENS:
+            with self.subTest(screen="%d x %d" % (width, height)):
+                with open(desktop_shots.kept_picture(width, height), "rb") as f:
+                    kept = f.read()
+                shot = desktop_shots.shot(driver, self.page.address, width, height)
+                self.assertEqual(desktop_shots.differing_pixels(driver, shot, kept), 0)
 
     def test_the_window_starts_at_the_page_corner(self):
         origin = self.page.driver.execute_script(
@@ -299,8 +313,9 @@ class Scenarios(PageTest):
 
     def test_scenarios(self):
         self.assertTrue(SCENARIOS)
-        for scenario in SCENARIOS:
+        for number, scenario in enumerate(SCENARIOS):
             with self.subTest(scenario["name"]):
+                self.before_scenario(number)
                 self.page.load()
                 for action in scenario["actions"]:
                     self.run_action(action)
@@ -322,6 +337,13 @@ class Scenarios(PageTest):
                         self.assertFalse(cell["colour_set"], where + " was given a colour")
                     else:
                         self.assertEqual(cell["colour"], rgb(want["colour"]), where)
+                self.after_scenario()
+
+    def before_scenario(self, number):
+        pass
+
+    def after_scenario(self):
+        pass
 
 
 class Text(PageTest):
@@ -513,12 +535,14 @@ class Accessibility(PageTest):
         self.assertEqual(self.page.accessibility("Puss_ut_knappen")["name"], "Puss ut")
 
 
-# The page on a phone: below 800 CSS pixels across, with touch, three device pixels to a CSS
-# pixel, as Chromium shows a phone's page.
-PHONES = [(390, 844), (360, 740)]
+# The page on a phone, upright and sideways: touch, three device pixels to a CSS pixel, as
+# Chromium shows a phone's page.
+PHONES = [(390, 844), (360, 740), (844, 390), (740, 360)]
 
-# What a phone's user meets, in one round trip: the viewport, every control's rectangle, the
-# size of every text drawn.
+PAD_KEYS = ["Sifer_%d" % d for d in range(1, 7)] + ["Slett", "Tastatur"]
+
+# What a phone's user meets, in one round trip: the viewport, every control's rectangle (the
+# pad's keys too), the size of every text drawn.
 _READ_PHONE = """
 const rect = (element) => {
   const r = element.getBoundingClientRect();
@@ -526,12 +550,15 @@ const rect = (element) => {
           bottom: r.bottom + scrollY, width: r.width, height: r.height};
 };
 const controls = {};
-for (const element of document.getElementById('Muligheter').children)
+const window_ = document.getElementById('Muligheter');
+for (const element of [...window_.children, ...document.querySelectorAll('.PadKey')])
   controls[element.id] = Object.assign(rect(element), {
     font: element.textContent || element.value ? parseFloat(getComputedStyle(element).fontSize)
                                                : null});
 return {width: innerWidth, zoom: visualViewport.scale,
-        scroll_width: document.documentElement.scrollWidth, controls: controls,
+        view: {width: visualViewport.width, height: visualViewport.height},
+        scroll: [scrollX, scrollY], scroll_width: document.documentElement.scrollWidth,
+        controls: controls,
         input_modes: Array.from({length: 36},
                                 (_, i) => document.getElementById('Text1_' + i).inputMode)};
 """
@@ -539,11 +566,12 @@ return {width: innerWidth, zoom: visualViewport.scale,
 
 class PhoneTest(PageTest):
     size = PHONES[0]
+    page_kind = PhonePage
 
     def setUp(self):
         browser.emulate(_session[1], *self.size, 3, phone=True)
         self.addCleanup(browser.stop_emulating, _session[1])
-        self.page = PhonePage(_session[1], _session[2])
+        self.page = self.page_kind(_session[1], _session[2])
         self.page.load()
 
     def load_at(self, width, height):
@@ -551,50 +579,69 @@ class PhoneTest(PageTest):
         self.page.load()
 
 
+def span(controls, ids):
+    """The box around the controls: left, top, right, bottom."""
+    return (min(controls[i]["left"] for i in ids), min(controls[i]["top"] for i in ids),
+            max(controls[i]["right"] for i in ids), max(controls[i]["bottom"] for i in ids))
+
+
+GRID = ["Shape1"] + numbered("Text1", 36)
+BUTTONS = ["Fyll_inn_knappen", "Puss_ut_knappen"]
+PANEL = ["Line6", "Line3", "Line8", "Line14"] + numbered("Mulighter", 36)
+LINES = ["Line%d" % n for n in range(1, 15)]
+
+
 class PhoneLayout(PhoneTest):
-    def test_it_fits_across_and_every_cell_and_button_takes_a_thumb(self):
+    def test_grid_buttons_pad_and_panel_stand_on_one_screen_each_target_a_thumb(self):
         for width, height in PHONES:
             with self.subTest(phone="%d x %d" % (width, height)):
                 self.load_at(width, height)
                 seen = self.page.driver.execute_script(_READ_PHONE)
-                self.assertEqual((seen["width"], seen["zoom"]), (width, 1))  # not zoomed out
-                self.assertLessEqual(seen["scroll_width"], width)
+                self.assertEqual((seen["width"], seen["zoom"], seen["scroll"]), (width, 1, [0, 0]))
+                self.assertLessEqual(seen["scroll_width"], width, "scrolls sideways")
                 controls = seen["controls"]
                 outside = [name for name, r in controls.items()
                            if r["left"] < 0 or r["right"] > width]
-                self.assertEqual(outside, [])
-                targets = numbered("Text1", 36) + ["Fyll_inn_knappen", "Puss_ut_knappen"]
-                small = [name for name in targets
+                self.assertEqual(outside, [], "past a side")
+                needed = GRID + BUTTONS + ["Sifre"] + PAD_KEYS + PANEL
+                view = seen["view"]
+                out_of_sight = [name for name in needed
+                                if controls[name]["bottom"] > view["height"]
+                                or controls[name]["right"] > view["width"]]
+                self.assertEqual(out_of_sight, [])
+                small = [name for name in numbered("Text1", 36) + BUTTONS + PAD_KEYS
                          if controls[name]["width"] < 44 or controls[name]["height"] < 44]
                 self.assertEqual(small, [])
+                fonts = {name: r["font"] for name, r in controls.items() if r["font"] is not None}
+                self.assertEqual({name: size for name, size in fonts.items() if size < 12}, {})
+                # Aligned: both buttons alike, every panel line within the panel.
+                fyll, puss = controls["Fyll_inn_knappen"], controls["Puss_ut_knappen"]
+                self.assertEqual((fyll["top"], fyll["bottom"]), (puss["top"], puss["bottom"]))
+                self.assertLess(fyll["left"], puss["left"])
+                panel = span(controls, ["Line6", "Line3", "Line8", "Line14"])
+                self.assertEqual([n for n in LINES if controls[n]["right"] > panel[2]], [])
+                grid, pad, labels = (span(controls, GRID), span(controls, PAD_KEYS),
+                                     span(controls, PANEL))
+                buttons = span(controls, BUTTONS)
+                if width < height:  # one column: grid, buttons, pad, panel
+                    for above, below in [(grid, buttons), (buttons, pad), (pad, labels)]:
+                        self.assertLessEqual(above[3], below[1])
+                else:  # grid, then the panel over the buttons, then the pad
+                    self.assertLessEqual(grid[2], labels[0])
+                    self.assertLessEqual(labels[3], buttons[1])
+                    self.assertLessEqual(max(labels[2], buttons[2]), pad[0])
+                below = span(controls, numbered("Label1", 6) + ["Label2", "Image1"])
+                self.assertGreaterEqual(below[1], max(grid[3], labels[3], buttons[3], pad[3]),
+                                        "title, legend and picture after the rest")
 
-    def test_grid_buttons_and_panel_come_first_then_the_legend_all_legible(self):
-        seen = self.page.driver.execute_script(_READ_PHONE)
-        controls = seen["controls"]
-
-        def span(ids):
-            return (min(controls[i]["top"] for i in ids), max(controls[i]["bottom"] for i in ids))
-
-        regions = [
-            ("grid", ["Shape1"] + numbered("Text1", 36)),
-            ("buttons", ["Fyll_inn_knappen", "Puss_ut_knappen"]),
-            ("panel", ["Line6", "Line3"] + numbered("Mulighter", 36)),
-            ("legend", numbered("Label1", 6) + numbered("Fargekode", 6)),
-        ]
-        spans = [span(ids) for _, ids in regions]
-        for (above, _), (below, _), a, b in zip(regions, regions[1:], spans, spans[1:]):
-            self.assertLessEqual(a[1], b[0], "%s before %s" % (above, below))
-        self.assertGreaterEqual(controls["Image1"]["top"], spans[2][1],
-                                "the picture after the panel")
-        self.assertLess(controls["Fyll_inn_knappen"]["left"], controls["Puss_ut_knappen"]["left"])
-        # A phone's browser wants 12 pixels at least; the captions are no smaller than on a desktop.
-        fonts = {name: r["font"] for name, r in controls.items() if r["font"] is not None}
-        self.assertEqual({name: size for name, size in fonts.items() if size < 12}, {})
-        self.assertGreaterEqual(fonts["Mulighter_0"], 11)
-        self.assertEqual(set(seen["input_modes"]), {"numeric"})
-
-    def test_the_tab_order_is_the_desktops(self):
+    def test_the_tab_order_is_the_desktops_and_the_pad_a_named_group_of_buttons(self):
         check_tab_order(self, self.page)
+        self.assertEqual(self.page.accessibility("Sifre")["role"], "group")
+        self.assertEqual(self.page.accessibility("Sifre")["name"], "Sifre")
+        keys = [self.page.accessibility(key) for key in PAD_KEYS]
+        self.assertEqual([(k["role"], k["name"]) for k in keys],
+                         [("button", name) for name in "123456"] +
+                         [("button", "Slett"), ("button", "Tastatur")])
 
     def test_the_picture_is_drawn_for_the_size_it_is_shown_at(self):
         driver = self.page.driver
@@ -602,6 +649,7 @@ class PhoneLayout(PhoneTest):
         for name, width, height, scale, phone, drawn in [
                 ("phone, 3 device pixels to a pixel", 390, 844, 3, True, "picture.png"),
                 ("narrow window, 1 to 1", 390, 844, 1, False, "picture-half.png"),
+                ("low window, 1 to 1", 1024, 500, 1, False, "picture-half.png"),
                 ("wide window", 1024, 768, 1, False, "picture.png")]:
             with self.subTest(name):
                 browser.emulate(driver, width, height, scale, phone)
@@ -618,10 +666,77 @@ class PhoneLayout(PhoneTest):
                                      "no larger than the screen shows it")
 
 
+# Counts the input events each cell raises from now on.
+_COUNT_INPUTS = """
+window.inputs = {};
+document.querySelectorAll('.Text1').forEach((cell) => cell.addEventListener('input', () => {
+  window.inputs[cell.id] = (window.inputs[cell.id] || 0) + 1; }));
+"""
+
+
+class PhonePad(PhoneTest):
+    page_kind = PadPage
+
+    def seen(self):
+        return self.page.driver.execute_script(
+            "return {focus: document.activeElement.id, inputs: window.inputs,"
+            " modes: [...document.querySelectorAll('.Text1')].map((c) => c.inputMode)}")
+
+    def test_a_tapped_cell_takes_the_focus_without_the_keyboard_and_a_key_writes_in_it(self):
+        driver = self.page.driver
+        driver.execute_script(_COUNT_INPUTS)
+        self.page.tap("Text1_14")
+        self.page.tap("Sifer_3")
+        self.page.tap("Sifer_5")  # over the 3, as typed over the selected text
+        seen = self.seen()
+        self.assertEqual(seen["focus"], "Text1_14")
+        self.assertEqual(seen["inputs"], {"Text1_14": 2})  # one change a key
+        self.assertEqual(set(seen["modes"]), {"none"})
+        board = self.page.board()
+        self.assertEqual(board["cells"][14]["text"], "5")
+        self.assertEqual(board["labels"][15]["caption"], "12346")
+        self.page.tap("Slett")
+        self.assertEqual(self.page.board()["labels"][14]["caption"], "123456")
+        self.assertEqual(self.seen()["inputs"], {"Text1_14": 3})
+        self.page.tap("Slett")  # nothing left to erase: no change
+        self.assertEqual(self.seen()["inputs"], {"Text1_14": 3})
+        # A key tapped while a button has the focus writes into the cell that had it last.
+        self.page.tap("Puss_ut_knappen")
+        self.page.tap("Sifer_6")
+        self.assertEqual((self.seen()["focus"], self.page.board()["cells"][14]["text"]),
+                         ("Text1_14", "6"))
+
+    def test_the_keyboard_key_then_any_text_until_the_focus_leaves_and_paste(self):
+        self.page.tap("Text1_35")
+        self.page.tap("Tastatur")
+        seen = self.seen()
+        self.assertEqual((seen["focus"], seen["modes"][35]), ("Text1_35", "text"))
+        self.page.press(Keys.END + "x7<b>")
+        self.assertEqual(self.page.board()["labels"][35]["caption"], "x7<b>")
+        self.page.tap("Text1_0")
+        self.assertEqual(set(self.seen()["modes"]), {"none"})
+        self.page.allow_clipboard()
+        self.page.paste(0, "4\n2")
+        board = self.page.board()
+        self.assertEqual(board["cells"][0]["text"], "4")
+        self.assertEqual(board["labels"][1]["caption"], "12356")
+
+    def test_with_a_fine_pointer_the_cells_bring_up_the_digit_keyboard_and_the_pad_works(self):
+        driver = self.page.driver
+        browser.emulate(driver, 390, 844, 1, phone=False)
+        self.page = Page(driver, self.page.address)
+        self.page.load()
+        self.assertEqual(set(self.seen()["modes"]), {"numeric"})
+        self.page.click("Text1_7")
+        self.page.click("Sifer_2")
+        self.assertEqual((self.seen()["focus"], self.page.board()["cells"][7]["text"]),
+                         ("Text1_7", "2"))
+
+
 class PhoneUse(PhoneTest):
-    def test_taps_and_typing_in_cells(self):
+    def test_a_physical_keyboard_types_as_on_a_desktop(self):
         self.page.type(7, "5")
-        self.page.type(8, "x7")  # the digit keyboard comes first, but any text goes in
+        self.page.type(8, "x7")
         board = self.page.board()
         self.assertEqual(self.page.focus(), "Text1_8")
         self.assertEqual([c["text"] for c in board["cells"][7:9]], ["5", "x7"])
@@ -643,7 +758,16 @@ class PhoneUse(PhoneTest):
 
 
 class PhoneScenarios(PhoneTest, Scenarios):
-    """The shared scenario table again, tapped and typed on a phone."""
+    """The shared scenario table again, tapped on phones, its digits from the pad: each scenario
+    on the next of the four screens, and nothing scrolls."""
+
+    page_kind = PadPage
+
+    def before_scenario(self, number):
+        browser.emulate(self.page.driver, *PHONES[number % len(PHONES)], 3, phone=True)
+
+    def after_scenario(self):
+        self.assertEqual(self.page.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
 
 
 def main():

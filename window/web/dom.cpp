@@ -70,13 +70,23 @@ EM_JS(int, sudoku_dom_add, (const char* tag, const char* id, int id_length, cons
   const element = document.createElement(UTF8ToString(tag));
   element.id = dom.text(id, id_length);
   element.className = UTF8ToString(kind);
-  // The style sheet places it from these, as laid out or in the narrow screen's column.
+  // The style sheet places it from these, as laid out or in a compact layout.
   const style = element.style;
   style.setProperty("--x", left);
   style.setProperty("--y", top);
   style.setProperty("--w", width);
   style.setProperty("--h", height);
   dom.container.appendChild(element);
+  return dom.elements.push(element) - 1;
+});
+
+EM_JS(int, sudoku_dom_add_child, (int parent, const char* tag, const char* id, int id_length,
+                                  const char* kind), {
+  const dom = Module.dom;
+  const element = document.createElement(UTF8ToString(tag));
+  element.id = dom.text(id, id_length);
+  element.className = UTF8ToString(kind);
+  dom.elements[parent].appendChild(element);
   return dom.elements.push(element) - 1;
 });
 
@@ -208,6 +218,10 @@ Element AddElement(const char* tag, std::string_view id, const char* kind, const
   using layout::Px;
   return sudoku_dom_add(tag, id.data(), Length(id), kind, Px(at.left), Px(at.top), Px(at.width),
                         Px(at.height));
+}
+
+Element AddChild(Element parent, const char* tag, std::string_view id, const char* kind) {
+  return sudoku_dom_add_child(parent, tag, id.data(), Length(id), kind);
 }
 
 void SetTextContent(Element element, std::string_view text) {

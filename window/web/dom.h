@@ -16,9 +16,11 @@ using Element = int;
 void StartPage();
 
 // Creates <tag id=id class=kind> in the window's container, placed at `at` (twips) in CSS
-// pixels: `kind` names its region of the layout too (narrow_layout.h). Elements are appended:
+// pixels: `kind` names its region of the layout too (compact_layout.h). Elements are appended:
 // creation order is document order, and so the tab order.
 Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at);
+// Creates <tag id=id class=kind> as the last child of `parent`, placed by the style sheet alone.
+Element AddChild(Element parent, const char* tag, std::string_view id, const char* kind);
 
 void SetTextContent(Element element, std::string_view text);
 // The text, and the same as the name a screen reader reads.

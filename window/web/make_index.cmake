@@ -1,8 +1,9 @@
 # Writes the page with its Content-Security-Policy naming the page's one style sheet by its hash,
-# so that the policy needs no 'unsafe-inline' for styles.
-# cmake -DINPUT=<index.html> -DOUTPUT=<file> -P make_index.cmake
+# so that the policy needs no 'unsafe-inline' for styles, and with the values that the program
+# prints for it (page_head.cpp: NAME=value lines, each written for @NAME@).
+# cmake -DINPUT=<index.html> -DVALUES=<file> -DOUTPUT=<file> -P make_index.cmake
 cmake_minimum_required(VERSION 3.21)
-foreach(variable INPUT OUTPUT)
+foreach(variable INPUT VALUES OUTPUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "make_index.cmake needs -D${variable}=...")
   endif()
@@ -38,6 +39,14 @@ function(hex_to_base64 hex out)
 endfunction()
 
 file(READ "${INPUT}" page)
+file(STRINGS "${VALUES}" values)
+foreach(line IN LISTS values)
+  string(FIND "${line}" "=" at)
+  string(SUBSTRING "${line}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${line}" ${at} -1 value)
+  string(REPLACE "@${name}@" "${value}" page "${page}")
+endforeach()
 string(FIND "${page}" "<style>" start)
 string(FIND "${page}" "</style>" end)
 if(start EQUAL -1 OR end LESS start)
@@ -50,6 +59,9 @@ string(SHA256 digest "${style}")
 hex_to_base64("${digest}" STYLE_HASH)
 set(STYLE_HASH "'sha256-${STYLE_HASH}'")
 string(REPLACE "@STYLE_HASH@" "${STYLE_HASH}" page "${page}")
+if(page MATCHES "@[A-Z_]+@")
+  message(FATAL_ERROR "${INPUT}: nothing given for ${CMAKE_MATCH_0}")
+endif()
 file(WRITE "${OUTPUT}.new" "${page}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

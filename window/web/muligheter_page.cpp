@@ -7,14 +7,16 @@
 #include "window/accessible_names.h"
 #include "window/font_faces.h"
 #include "window/layout.h"
-#include "window/web/narrow_layout.h"
+#include "window/web/compact_layout.h"
+#include "window/web/digit_pad.h"
+#include "window/web/picture.h"
 
 namespace sudoku::web {
 
 namespace {
 
 // A CSS font: the named face, its stand-ins, then the generic family. Its size is the layout's,
-// times the font scale of the control's region on a narrow screen.
+// times the font scale of the control's region on a compact screen.
 std::string FontDeclaration(const layout::Font& font) {
   std::string families = '"' + std::string(font.face) + '"';
   const layout::FaceStandIns* row = layout::StandInsFor(font.face);
@@ -36,7 +38,7 @@ std::string Indexed(const char* name, int index) { return name + ('_' + std::to_
 
 MuligheterPage::MuligheterPage() : behaviour_(*this) {
   StartPage();
-  AddRules(narrow::Rules());
+  for (const std::string& rules : compact::Rules()) AddRules(rules);
   // Creation order is the window's tab order: cells 0-35, "Puss ut", the legend's captions, the
   // title, "Fyll inn sikre", the candidate labels; then what has no place in it. Cells and
   // buttons stand in front of the rest by their style, whatever the order.
@@ -44,6 +46,7 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
   BuildButtonsAndCaptions();
   BuildCandidateLabels();
   BuildSurface();
+  BuildDigitPad(text1_);
   WrapTabOrder(text1_.front(), fyll_inn_knappen_);
 
   behaviour_.Form_Load();
@@ -58,7 +61,8 @@ void MuligheterPage::BuildCells() {
                    layout::IsShaded(i) ? "TextBox Text1 Grid Shaded" : "TextBox Text1 Grid",
                    layout::CellRect(i));
     SetAttribute(cell, "type", "text");
-    // A phone offers its digit keys first; the cell takes any text all the same.
+    // A phone offers its digit keys first, unless the digit pad serves (digit_pad.h); the cell
+    // takes any text all the same.
     SetAttribute(cell, "inputmode", "numeric");
     SetAttribute(cell, "aria-label", CellAccessibleName(i));
     for (const char* off : {"autocomplete", "autocapitalize", "autocorrect"})
@@ -133,9 +137,9 @@ void MuligheterPage::BuildSurface() {
   const Element picture = AddElement("img", "Image1", "Image Picture", layout::kImage1);
   SetAttribute(picture, "alt", "");
   // Each screen gets the picture drawn for the size it shows it at; index.html preloads the same.
-  SetAttribute(picture, "sizes", narrow::PictureSizes());
-  SetAttribute(picture, "srcset", "picture-half.png 185w, picture.png 369w");
-  SetAttribute(picture, "src", "picture.png");
+  SetAttribute(picture, "sizes", picture::Sizes());
+  SetAttribute(picture, "srcset", picture::Srcset());
+  SetAttribute(picture, "src", picture::kSrc);
 }
 
 void MuligheterPage::CellInput(int cell, std::string_view text) {

@@ -1,0 +1,38 @@
+// The on-screen digit pad of a touch screen: its keys, what each shows, what a screen reader
+// calls it, and what it does to the cell that has the focus.
+#pragma once
+
+#include <array>
+
+namespace sudoku::pad {
+
+// What a key does to the cell that has the focus.
+enum class Action {
+  kDigit,     // replaces the cell's text with the digit, as typing it over the selected text
+  kErase,     // empties the cell
+  kKeyboard,  // brings up the system keyboard for the cell, until the focus leaves it
+};
+
+struct Key {
+  const char* id;
+  const char* shows;
+  const char* name;  // the accessible name; nullptr: what it shows
+  Action action;
+};
+
+// The pad as a screen reader names the group of its keys.
+inline constexpr char kGroupName[] = "Sifre";
+
+// Reading order: the digits, then erase, then the keyboard.
+inline constexpr std::array<Key, 8> kKeys = {{
+    {"Sifer_1", "1", nullptr, Action::kDigit},
+    {"Sifer_2", "2", nullptr, Action::kDigit},
+    {"Sifer_3", "3", nullptr, Action::kDigit},
+    {"Sifer_4", "4", nullptr, Action::kDigit},
+    {"Sifer_5", "5", nullptr, Action::kDigit},
+    {"Sifer_6", "6", nullptr, Action::kDigit},
+    {"Slett", "\u232B", "Slett", Action::kErase},
+    {"Tastatur", "\u2328", "Tastatur", Action::kKeyboard},
+}};
+
+}  // namespace sudoku::pad

@@ -1,0 +1,105 @@
+// The window on a compact screen, upright or sideways: its regions moved and scaled as wholes,
+// and the digit pad beside them, so that grid, buttons, pad and panel stand on one screen.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "window/layout.h"
+#include "window/web/picture.h"
+#include "window/web/screens.h"
+
+namespace sudoku::web::compact {
+
+// One region of the layout (title, grid, buttons, panel, legend, picture): the corner of it that
+// moves, where that corner stands in the layout's block, and how much larger the region is
+// drawn. Each control keeps its place in its region; only the region moves.
+struct Region {
+  const char* name;         // the class its controls carry
+  int left, top;            // twips in the window's layout
+  double to_left, to_top;   // CSS pixels from the block's top-left corner
+  double scale_x, scale_y;  // of places and sizes
+  double font_scale;
+};
+
+struct Box {
+  double left, top, width, height;  // CSS pixels from the block's top-left corner
+};
+
+// A block, centred across the screen, from its top.
+struct Layout {
+  double width, height;  // CSS pixels; the page ends at the block's bottom
+  std::array<Region, 6> regions;
+  double button_height;  // both buttons alike
+  Box pad;
+  int pad_columns;
+};
+
+// The 273 pixels of the buttons and the panel in the layout, as `width` pixels.
+constexpr double PanelScale(double width) { return width / 273; }
+// The picture's left edge, right-aligned in a block `width` pixels across.
+constexpr double PictureLeft(double width) {
+  return width - layout::Px(layout::kImage1.width) * picture::kCompactScale;
+}
+
+// One column, 318 pixels across: the grid at twice its size (cells 50 pixels square, 2 apart),
+// the buttons, the pad in two rows, the panel with 12.8-pixel captions; the title, the legend and
+// the picture follow below.
+inline constexpr double kColumn = 318;
+inline constexpr Layout kUpright = {
+    kColumn,
+    1034,
+    {{
+        {"Grid", layout::kShape1.left, layout::kShape1.top, 0, 4, 2, 2, 1.5},
+        {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, 0, 330,
+         PanelScale(kColumn), 1, PanelScale(kColumn)},
+        // Line6, the panel's top edge, starts at its corner.
+        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, 488, PanelScale(kColumn),
+         PanelScale(kColumn), PanelScale(kColumn)},
+        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 744, 0.9, 0.9, 0.9},
+        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 786, 1, 1, 1},
+        // Right-aligned beside the legend.
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kColumn), 786,
+         picture::kCompactScale, picture::kCompactScale, 1},
+    }},
+    46,
+    {0, 384, kColumn, 96},
+    4,
+};
+
+// Side by side, 724 pixels across: the grid with cells 44 pixels square (46 apart, so every gap is
+// 2), the panel with 12.1-pixel captions over the buttons, and the pad in two columns at the right
+// edge, all as high as the grid; the title, the legend and the picture follow below.
+inline constexpr double kSidewaysGridScale = 46.0 / 26;
+// The panel and the buttons 12 pixels right of the grid (281 pixels wide), the pad 12 right of
+// them.
+inline constexpr double kPanelLeft = 293, kPanelWidth = 300,
+                        kPadLeft = kPanelLeft + kPanelWidth + 12;
+inline constexpr double kSidewaysWidth = 724;
+inline constexpr Layout kSideways = {
+    kSidewaysWidth,
+    596,
+    {{
+        {"Grid", layout::kShape1.left, layout::kShape1.top, 0, 8, kSidewaysGridScale,
+         kSidewaysGridScale, 1.3},
+        {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, kPanelLeft,
+         245, PanelScale(kPanelWidth), 1, PanelScale(kPanelWidth)},
+        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, kPanelLeft, 8,
+         PanelScale(kPanelWidth), PanelScale(kPanelWidth), PanelScale(kPanelWidth)},
+        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 305, 0.9, 0.9, 0.9},
+        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 345, 1, 1, 1},
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kSidewaysWidth), 345,
+         picture::kCompactScale, picture::kCompactScale, 1},
+    }},
+    44,
+    {kPadLeft, 8, kSidewaysWidth - kPadLeft, 281},
+    2,
+};
+// With a margin on either side.
+static_assert(kSideways.width < screens::kSidewaysFromWidth);
+
+// The CSS rules of both layouts, each as one media rule: the upright one for every compact
+// screen, then the sideways one over it.
+std::array<std::string, 2> Rules();
+
+}  // namespace sudoku::web::compact
