@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Runs Orca, the desktop's screen reader, on the program, and checks what it says to a user who
 solves by ear with the keyboard alone: the first cell at start, the echo of typed givens, the
-candidates of an empty cell reached by Tab (digit by digit), a sure cell, what "Fyll inn sikre"
-filled, the message box when nothing is sure, and the board after "Puss ut".
+candidates of an empty cell reached by Tab (digit by digit), the arrows through the grid to its
+edges and back, a row, column and box read in one key, a sure cell, what "Fyll inn sikre" filled,
+the message box when nothing is sure, and the board after "Puss ut".
 
 Usage: test_window_with_orca.py PROGRAM
 Orca runs with no speech server; its debug file logs every utterance as a "SPEECH OUTPUT:" line,
@@ -14,6 +15,7 @@ are its own, in Norwegian.
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -46,6 +48,14 @@ class Unheard(AssertionError):
     """What Orca should have said and did not."""
 
 
+def orca_already_running():
+    """Orca starts only once for each user: with one running (the user's own screen reader, or
+    another test's), the one started here would end at once. Returns its process ids."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True, check=False)
+    return found.stdout.split()
+
+
 class Orca:
     """Orca's utterances, read from its debug file in the order it spoke them."""
 
@@ -56,8 +66,9 @@ class Orca:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
             customizations.write(ORCA_CUSTOMIZATIONS)
         self._log = os.path.join(home, "debug.out")
-        desktop.start_process("orca", ["orca", "--user-prefs", prefs, "--debug-file", self._log],
-                              HOME=home, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self._process = desktop.start_process(
+            "orca", ["orca", "--user-prefs", prefs, "--debug-file", self._log],
+            HOME=home, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self._program = None
         self._read = 0  # bytes of the log read
         self._said = []  # utterances in the log so far
@@ -110,6 +121,8 @@ class Orca:
         """Waits until Orca has spoken at all: it is then listening."""
         deadline = time.monotonic() + ORCA_START_TIMEOUT
         while not self.utterances():
+            if self._process.poll() is not None:
+                raise Unheard(f"Orca ended at start (status {self._process.returncode})")
             if time.monotonic() > deadline:
                 raise Unheard(f"Orca said nothing in {ORCA_START_TIMEOUT} s")
             time.sleep(0.05)
@@ -153,28 +166,60 @@ class Keyboard:
         self._display.screen().root.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
         self._display.sync()
 
-    def press(self, key, shift=False):
-        """key: an X keysym name ("1", "Tab", "space", "Return")."""
+    def press(self, key, shift=False, alt=False):
+        """key: an X keysym name ("1", "Tab", "space", "Return", "Down", "r")."""
         from Xlib import X, XK
         from Xlib.ext import xtest
 
         def send(event, keysym):
             xtest.fake_input(self._display, event, self._display.keysym_to_keycode(keysym))
 
-        shift_keysym = XK.string_to_keysym("Shift_L")
+        held = [XK.string_to_keysym(name)
+                for name, on in (("Shift_L", shift), ("Alt_L", alt)) if on]
         keysym = XK.string_to_keysym(key)
-        if shift:
-            send(X.KeyPress, shift_keysym)
+        for modifier in held:
+            send(X.KeyPress, modifier)
         send(X.KeyPress, keysym)
         send(X.KeyRelease, keysym)
-        if shift:
-            send(X.KeyRelease, shift_keysym)
+        for modifier in reversed(held):
+            send(X.KeyRelease, modifier)
         self._display.sync()
 
 
-def cell(column):
-    """Orca's words for focus on a cell of row 1, up to its role."""
-    return f"Rute rad 1, kolonne {column}"
+def cell(column, row=1):
+    """Orca's words for focus on a cell, up to its role."""
+    return f"Rute rad {row}, kolonne {column}"
+
+
+# The arrows from cell (1, 1) on an empty board: down the first column past its end, along the
+# last row past its end, and back along the diagonal's other sides. Each move reads the new cell
+# with its candidates; a move off the grid says so and keeps the focus.
+ALL_OPEN = "muligheter 1, 2, 3, 4, 5, 6"
+ARROW_WALK = (["Down"] * 5 + ["Down"] + ["Right"] * 5 + ["Right"]
+              + ["Up"] * 5 + ["Up"] + ["Left"] * 5 + ["Left"])
+
+
+def walk_with_arrows(orca, keys):
+    row, column = 1, 1
+    steps = {"Down": (1, 0), "Up": (-1, 0), "Right": (0, 1), "Left": (0, -1)}
+    for key in ARROW_WALK:
+        keys.press(key)
+        rows, columns = steps[key]
+        if 1 <= row + rows <= 6 and 1 <= column + columns <= 6:
+            row, column = row + rows, column + columns
+            orca.hear(cell(column, row))
+            orca.hear(ALL_OPEN, exact=True)
+        else:
+            orca.hear("Kant")
+
+
+def hear_units(orca, keys, expected):
+    """Alt+R, Alt+K and Alt+B in turn: each heard as one utterance with exactly its words."""
+    for letter, words in zip("rkb", expected):
+        keys.press(letter, alt=True)
+        said = orca.hear(words.split(":")[0] + ":")
+        if not said.endswith(words):
+            raise Unheard(f"Alt+{letter.upper()}: Orca said {said!r}, not {words!r}")
 
 
 def focus_window(orca, keys, focused):
@@ -208,7 +253,10 @@ def run(orca, keys):
     focus_window(orca, keys, cell(1))
     if "Sudoku frame." not in orca.since(start):
         raise Unheard(f"the window was not read as a frame named Sudoku: {orca.since(start)}")
-    orca.hear("muligheter 1, 2, 3, 4, 5, 6", exact=True)
+    orca.hear(ALL_OPEN, exact=True)
+
+    # The arrows reach every edge and come back to the first cell, typing nothing.
+    walk_with_arrows(orca, keys)
 
     # Typing givens along row 1: each digit is echoed, and Tab to the next cell says its
     # candidates as separate digits.
@@ -226,6 +274,9 @@ def run(orca, keys):
     keys.press("Tab")
     orca.hear(cell(6))
     orca.hear("sikker: 6", exact=True)
+    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
+                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
 
     # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled.
     back_to_fill_button(orca, keys, 6)
@@ -247,6 +298,9 @@ def run(orca, keys):
         keys.press("Tab")
         orca.hear(cell(column))
     orca.hear("fylt inn i steg 1", exact=True)
+    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
+                            "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
+                            "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
 
     # "Puss ut" empties the board; the filled cell keeps its colour but not the step's words.
     back_to_fill_button(orca, keys, 6)
@@ -269,6 +323,12 @@ def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
     program = os.path.abspath(argv[1])
+    running = orca_already_running()
+    if running:
+        print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"
+              " starts only once for each user: close it, then run this test again",
+              file=sys.stderr)
+        return 1
     try:
         with PrivateDesktop() as desktop:
             orca = Orca(desktop)
@@ -289,7 +349,8 @@ def main(argv):
     except DesktopError as failure:
         print(f"FAIL: no desktop to run Orca on: {failure}", file=sys.stderr)
         return 1
-    print("PASS: Orca speaks each cell's candidates, sure cells, each step and the alert")
+    print("PASS: Orca speaks each cell's candidates, the arrows' moves and edges, each unit in"
+          " one key, sure cells, each step and the alert")
     return 0
 
 
