@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "logic/board.h"
+#include "window/accessible_names.h"
 
 namespace sudoku {
 namespace {
@@ -37,6 +38,14 @@ std::optional<GridKey> UnitKeyFor(char letter) {
   for (const UnitKey& row : kUnitKeys)
     if (row.letter == letter) return row.key;
   return std::nullopt;
+}
+
+std::string ReachedCellWords(const ShownBoard& board, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  std::string words = CellAccessibleName(cell);
+  const std::string& description = board.cells[cell].description;
+  if (!description.empty()) words += ", " + description;
+  return words;
 }
 
 KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret) {

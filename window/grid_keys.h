@@ -51,6 +51,10 @@ struct KeyAnswer {
   std::string words;     // to announce politely, the focus staying; empty: nothing
 };
 
+// Where an arrow took the focus, in words: the cell's name and the words beside it, for a screen
+// reader that reads only the text of a cell reached by an arrow.
+std::string ReachedCellWords(const ShownBoard& board, int cell);
+
 // A key pressed in cell `cell` (0..35), the caret as it stands before the key acts.
 KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret);
 
