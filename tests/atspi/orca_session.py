@@ -130,14 +130,17 @@ class Keyboard:
     def find_window(self, title, program):
         """Finds the program's top-level window by its title, or a title that begins with it and
         " - " (a browser's), once shown; keys go to it."""
-        from Xlib import X
+        from Xlib import X, error
 
         deadline = time.monotonic() + HEAR_TIMEOUT
         while True:
             for window in self._display.screen().root.query_tree().children:
-                name = self._title(window)
-                if ((name == title or name.startswith(title + " - "))
-                        and window.get_attributes().map_state == X.IsViewable):
+                try:  # a window may go while it is looked at (a browser's start-up windows)
+                    name = self._title(window)
+                    shown = window.get_attributes().map_state == X.IsViewable
+                except error.BadWindow:
+                    continue
+                if (name == title or name.startswith(title + " - ")) and shown:
                     self.window = window
                     return
             if program.poll() is not None or time.monotonic() > deadline:

@@ -59,11 +59,8 @@ def hear_cell_announced(orca, row, column):
 
 
 def run(orca, keys):
-    start = orca.mark()
     focus_window(orca, keys, cell(1))
     orca.hear(ALL_OPEN, exact=True)
-    if not any("Alt+K" in words for words in orca.since(start)):
-        print(f"WARN the page's keys were not told as it opened: {orca.since(start)}")
 
     walk_with_arrows(orca, keys, hear_cell_announced)
 
@@ -96,12 +93,13 @@ def run(orca, keys):
     if len(read) != 1:
         raise Unheard(f"the message was read {len(read)} times: {orca.utterances()[opened:]}")
     keys.press("Return")
-    orca.hear("Fyll inn sikre")
+    orca.hear("return", exact=True)
     stale = [words for words in orca.utterances()[closing:settled(orca)] if "Steg" in words]
     if stale:
         raise Unheard(f"after the message closed Orca said again {stale}")
 
-    # The filled cell says which step filled it, and its units what they hold now.
+    # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
+    # first cell only once the message is gone.
     keys.press("Tab")
     orca.hear(cell(1))
     for column in range(2, 7):
@@ -111,6 +109,11 @@ def run(orca, keys):
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
                             "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
                             "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
+
+    # The keys are told as the focus enters the window: as the page opens, or, should Orca still
+    # be busy with its load then, as the focus comes back from the message.
+    if not any("Alt+R" in words and "Alt+B" in words for words in orca.utterances()):
+        raise Unheard("the page's keys were never told")
 
 
 def main(argv):
@@ -136,7 +139,7 @@ def main(argv):
                 orca.watch(process)
                 keys = Keyboard(desktop.env["DISPLAY"])
                 keys.find_window("Sudoku", process)
-                time.sleep(5)
+                time.sleep(SETTLE)  # the page loads, which Orca tells first
                 run(orca, keys)
             except Unheard as failure:
                 print(f"FAIL: {failure}", file=sys.stderr)
