@@ -11,7 +11,10 @@ own, in Norwegian.
 import os
 import re
 import subprocess
+import sys
 import time
+
+from private_desktop import DesktopError, PrivateDesktop
 
 HEAR_TIMEOUT = 20  # seconds for one utterance; generous for sanitizer builds on a busy machine
 ORCA_START_TIMEOUT = 60  # seconds for Orca to come up and say so, on a busy machine
@@ -230,6 +233,21 @@ def hear_units(orca, keys, expected):
             raise Unheard(f"Alt+{letter.upper()}: Orca said {said!r}, not {words!r}")
 
 
+def hear_row_1_after_step_1(orca, keys):
+    """From "Fyll inn sikre", once step 1 has filled row 1's sixth cell after givens 1 to 5: Tab
+    round to the first cell and along the row; the filled cell says its step, and its row, column
+    and box what they hold now."""
+    keys.press("Tab")
+    orca.hear(cell(1))
+    for column in range(2, 7):
+        keys.press("Tab")
+        orca.hear(cell(column))
+    orca.hear("fylt inn i steg 1", exact=True)
+    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
+                            "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
+                            "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
+
+
 def focus_window(orca, keys, focused):
     """Gives the window the focus, as a window manager would, until Orca reads the control that
     has it (`focused`, its name). A program just started may not yet send all it will send once
@@ -243,3 +261,37 @@ def focus_window(orca, keys, focused):
             if attempt == FOCUS_ATTEMPTS - 1:
                 raise
             keys.take_focus()
+
+
+def play(start, scenario, passed, title="Sudoku"):
+    """Starts Orca on a private desktop, then the program with start(desktop), which returns its
+    process, and plays scenario(orca, keys) on its window named `title`. Returns the exit status,
+    having said what passed or what Orca did not say."""
+    running = orca_already_running()
+    if running:
+        print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"
+              " starts only once for each user: close it, then run this test again",
+              file=sys.stderr)
+        return 1
+    try:
+        with PrivateDesktop() as desktop:
+            orca = Orca(desktop)
+            try:
+                orca.started()
+                process = start(desktop)
+                orca.watch(process)
+                keys = Keyboard(desktop.env["DISPLAY"])
+                keys.find_window(title, process)
+                scenario(orca, keys)
+            except Unheard as failure:
+                print(f"FAIL: {failure}", file=sys.stderr)
+                print(f"--- what Orca said: {orca.utterances()}", file=sys.stderr)
+                for what, tail in desktop.logs().items():
+                    if what != "orca":
+                        print(f"--- what the {what} wrote last:\n{tail}", file=sys.stderr)
+                return 1
+    except DesktopError as failure:
+        print(f"FAIL: no desktop to run Orca on: {failure}", file=sys.stderr)
+        return 1
+    print(f"PASS: {passed}")
+    return 0

@@ -15,9 +15,8 @@ import sys
 sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from orca_session import (ALL_OPEN, Keyboard, Orca, Unheard, cell, focus_window,  # noqa: E402
-                          hear_units, orca_already_running, walk_with_arrows)
-from private_desktop import DesktopError, PrivateDesktop  # noqa: E402
+from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
+                          hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
 
 
 def back_to_fill_button(orca, keys, column):
@@ -75,15 +74,7 @@ def run(orca, keys):
 
     # The filled cell says which step filled it. Tab reaches the first cell only once the box is
     # gone.
-    keys.press("Tab")
-    orca.hear(cell(1))
-    for column in range(2, 7):
-        keys.press("Tab")
-        orca.hear(cell(column))
-    orca.hear("fylt inn i steg 1", exact=True)
-    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
-                            "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
-                            "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
+    hear_row_1_after_step_1(orca, keys)
 
     # "Puss ut" empties the board; the filled cell keeps its colour but not the step's words.
     back_to_fill_button(orca, keys, 6)
@@ -106,35 +97,9 @@ def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
     program = os.path.abspath(argv[1])
-    running = orca_already_running()
-    if running:
-        print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"
-              " starts only once for each user: close it, then run this test again",
-              file=sys.stderr)
-        return 1
-    try:
-        with PrivateDesktop() as desktop:
-            orca = Orca(desktop)
-            try:
-                orca.started()
-                process = desktop.start_program([program])
-                orca.watch(process)
-                keys = Keyboard(desktop.env["DISPLAY"])
-                keys.find_window("Sudoku", process)
-                run(orca, keys)
-            except Unheard as failure:
-                print(f"FAIL: {failure}", file=sys.stderr)
-                print(f"--- what Orca said: {orca.utterances()}", file=sys.stderr)
-                for what, tail in desktop.logs().items():
-                    if what != "orca":
-                        print(f"--- what the {what} wrote last:\n{tail}", file=sys.stderr)
-                return 1
-    except DesktopError as failure:
-        print(f"FAIL: no desktop to run Orca on: {failure}", file=sys.stderr)
-        return 1
-    print("PASS: Orca speaks each cell's candidates, the arrows' moves and edges, each unit in"
-          " one key, sure cells, each step and the alert")
-    return 0
+    return play(lambda desktop: desktop.start_program([program]), run,
+                "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
+                " key, sure cells, each step and the alert")
 
 
 if __name__ == "__main__":

@@ -18,9 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
-from orca_session import (ALL_OPEN, Keyboard, Orca, Unheard, cell, focus_window,  # noqa: E402
-                          hear_units, orca_already_running, walk_with_arrows)
-from private_desktop import DesktopError, PrivateDesktop  # noqa: E402
+from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
+                          hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
 
 MESSAGE = "Ingen sikre fins (eller ferdig)."
 SETTLE = 2  # seconds to let Orca say all it will of one event, before counting what it said
@@ -59,6 +58,7 @@ def hear_cell_announced(orca, row, column):
 
 
 def run(orca, keys):
+    time.sleep(SETTLE)  # the page loads, which Orca tells first
     focus_window(orca, keys, cell(1))
     orca.hear(ALL_OPEN, exact=True)
 
@@ -100,15 +100,7 @@ def run(orca, keys):
 
     # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
     # first cell only once the message is gone.
-    keys.press("Tab")
-    orca.hear(cell(1))
-    for column in range(2, 7):
-        keys.press("Tab")
-        orca.hear(cell(column))
-    orca.hear("fylt inn i steg 1", exact=True)
-    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
-                            "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
-                            "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
+    hear_row_1_after_step_1(orca, keys)
 
     # The keys are told as the focus enters the window: as the page opens, or, should Orca still
     # be busy with its load then, as the focus comes back from the message.
@@ -120,37 +112,17 @@ def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
     site = os.path.abspath(argv[1])
-    running = orca_already_running()
-    if running:
-        print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"
-              " starts only once for each user: close it, then run this test again",
-              file=sys.stderr)
-        return 1
-    try:
-        with PrivateDesktop() as desktop, browser.served(site) as address:
-            orca = Orca(desktop)
-            try:
-                orca.started()
-                profile = desktop.make_directory("chromium")
-                process = desktop.start_process(
-                    "chromium", [browser.CHROMIUM] + CHROMIUM_ARGUMENTS
-                    + ["--user-data-dir=" + profile, "--app=" + address],
-                    NO_AT_BRIDGE=None)
-                orca.watch(process)
-                keys = Keyboard(desktop.env["DISPLAY"])
-                keys.find_window("Sudoku", process)
-                time.sleep(SETTLE)  # the page loads, which Orca tells first
-                run(orca, keys)
-            except Unheard as failure:
-                print(f"FAIL: {failure}", file=sys.stderr)
-                print(f"--- what Orca said: {orca.utterances()}", file=sys.stderr)
-                return 1
-    except DesktopError as failure:
-        print(f"FAIL: no desktop to run Orca on: {failure}", file=sys.stderr)
-        return 1
-    print("PASS: Orca in Chromium speaks the page's keys, the arrows' moves and edges, each unit"
-          " in one key, and the message once, with nothing old after it")
-    return 0
+
+    def start(desktop):
+        profile = desktop.make_directory("chromium")
+        return desktop.start_process(
+            "chromium", [browser.CHROMIUM] + CHROMIUM_ARGUMENTS
+            + ["--user-data-dir=" + profile, "--app=" + address], NO_AT_BRIDGE=None)
+
+    with browser.served(site) as address:
+        return play(start, run,
+                    "Orca in Chromium speaks the page's keys, the arrows' moves and edges, each"
+                    " unit in one key, and the message once, with nothing old after it")
 
 
 if __name__ == "__main__":
