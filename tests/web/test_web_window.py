@@ -457,6 +457,55 @@ class Message(PageTest):
         self.assertEqual(after["labels"], before["labels"])
 
 
+class GridKeys(PageTest):
+    """The arrows through the grid and Alt+R, Alt+K, Alt+B, as the keys reach the page."""
+
+    def test_arrows_move_and_select_and_stop_at_the_edge(self):
+        self.page.type(6, "3")
+        self.page.cell(0).click()
+        self.page.watch_announcements()
+        self.page.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.page.focus(), "Text1_6")
+        self.assertEqual(self.page.selection(), [0, 1, "3"])  # typing replaces it
+        # Orca reads only the text of a cell an arrow reaches: the page says where it is.
+        self.assertEqual(self.page.new_announcements(), ["Rute rad 2, kolonne 1"])
+        self.page.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.focus(), "Text1_6")
+        self.assertEqual(self.page.new_announcements(), ["Kant"])
+        self.page.press("4")
+        self.assertEqual(self.page.selection(), [1, 1, "4"])
+        self.page.press(Keys.ARROW_LEFT)  # the caret moves in the text first
+        self.assertEqual((self.page.focus(), self.page.selection()), ("Text1_6", [0, 0, "4"]))
+        self.page.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.page.focus(), "Text1_7")
+        self.page.press_shifted(Keys.ARROW_LEFT)  # Shift keeps its own meaning
+        self.assertEqual(self.page.focus(), "Text1_7")
+        self.page.press(Keys.ARROW_UP)
+        self.assertEqual(self.page.focus(), "Text1_1")
+        self.assertEqual(self.page.new_announcements(),
+                         ["Rute rad 2, kolonne 2, muligheter 1, 2, 3, 5, 6",
+                          "Rute rad 1, kolonne 2, muligheter 1, 2, 3, 5, 6"])
+
+    def test_a_unit_in_one_key_types_nothing(self):
+        for i, digit in [(6, "3"), (8, "5"), (11, "2"), (9, "12")]:
+            self.page.type(i, digit)
+        self.page.cell(9).click()
+        self.page.watch_announcements()
+        for letter in "rkb":
+            ActionChains(self.page.driver).key_down(Keys.ALT).send_keys(letter).key_up(
+                Keys.ALT).perform()
+        self.assertEqual(self.page.board()["cells"][9]["text"], "12")
+        self.assertEqual(self.page.new_announcements(), [
+            "Rad 2: 3, tom, 5, 1 2, tom, 2. Mangler 4, 6.",
+            "Kolonne 4: tom, 1 2, tom, tom, tom, tom. Mangler 3, 4, 5, 6.",
+            "Boks 2: tom, tom, tom, 1 2, tom, 2. Mangler 3, 4, 5, 6."])
+
+    def test_the_page_names_its_keys(self):
+        name = self.page.accessibility("Muligheter")["name"]
+        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B"):
+            self.assertIn(key, name)
+
+
 class Accessibility(PageTest):
     """What a screen reader gets: a cell's place as its name and what its label shows as its
     description; a label's caption as its name, read as plain text, and its place as its
@@ -520,55 +569,6 @@ class Accessibility(PageTest):
     def test_buttons_are_named_by_their_captions(self):
         self.assertEqual(self.page.accessibility("Fyll_inn_knappen")["name"], "Fyll inn sikre")
         self.assertEqual(self.page.accessibility("Puss_ut_knappen")["name"], "Puss ut")
-
-
-class GridKeys(PageTest):
-    """The arrows through the grid and Alt+R, Alt+K, Alt+B, as the keys reach the page."""
-
-    def test_arrows_move_and_select_and_stop_at_the_edge(self):
-        self.page.type(6, "3")
-        self.page.cell(0).click()
-        self.page.watch_announcements()
-        self.page.press(Keys.ARROW_DOWN)
-        self.assertEqual(self.page.focus(), "Text1_6")
-        self.assertEqual(self.page.selection(), [0, 1, "3"])  # typing replaces it
-        # Orca reads only the text of a cell an arrow reaches: the page says where it is.
-        self.assertEqual(self.page.new_announcements(), ["Rute rad 2, kolonne 1"])
-        self.page.press(Keys.ARROW_LEFT)
-        self.assertEqual(self.page.focus(), "Text1_6")
-        self.assertEqual(self.page.new_announcements(), ["Kant"])
-        self.page.press("4")
-        self.assertEqual(self.page.selection(), [1, 1, "4"])
-        self.page.press(Keys.ARROW_LEFT)  # the caret moves in the text first
-        self.assertEqual((self.page.focus(), self.page.selection()), ("Text1_6", [0, 0, "4"]))
-        self.page.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
-        self.assertEqual(self.page.focus(), "Text1_7")
-        self.page.press_shifted(Keys.ARROW_LEFT)  # Shift keeps its own meaning
-        self.assertEqual(self.page.focus(), "Text1_7")
-        self.page.press(Keys.ARROW_UP)
-        self.assertEqual(self.page.focus(), "Text1_1")
-        self.assertEqual(self.page.new_announcements(),
-                         ["Rute rad 2, kolonne 2, muligheter 1, 2, 3, 5, 6",
-                          "Rute rad 1, kolonne 2, muligheter 1, 2, 3, 5, 6"])
-
-    def test_a_unit_in_one_key_types_nothing(self):
-        for i, digit in [(6, "3"), (8, "5"), (11, "2"), (9, "12")]:
-            self.page.type(i, digit)
-        self.page.cell(9).click()
-        self.page.watch_announcements()
-        for letter in "rkb":
-            ActionChains(self.page.driver).key_down(Keys.ALT).send_keys(letter).key_up(
-                Keys.ALT).perform()
-        self.assertEqual(self.page.board()["cells"][9]["text"], "12")
-        self.assertEqual(self.page.new_announcements(), [
-            "Rad 2: 3, tom, 5, 1 2, tom, 2. Mangler 4, 6.",
-            "Kolonne 4: tom, 1 2, tom, tom, tom, tom. Mangler 3, 4, 5, 6.",
-            "Boks 2: tom, tom, tom, 1 2, tom, 2. Mangler 3, 4, 5, 6."])
-
-    def test_the_page_names_its_keys(self):
-        name = self.page.accessibility("Muligheter")["name"]
-        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B"):
-            self.assertIn(key, name)
 
 
 # The page on a phone: below 800 CSS pixels across, with touch, three device pixels to a CSS
