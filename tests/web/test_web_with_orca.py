@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
-from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
+from orca_session import (ALL_OPEN, FOCUS_WAIT, Unheard, cell,  # noqa: E402
                           hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
 
 MESSAGE = "Ingen sikre fins (eller ferdig)."
@@ -57,9 +57,23 @@ def hear_cell_announced(orca, row, column):
     orca.hear(f"{cell(column, row)}, {ALL_OPEN}")
 
 
+def focus_first_cell(orca, keys):
+    """Gives the window the focus until Orca reads the first cell. Orca lets a focus pass unsaid
+    while it takes the page for loading, as on a busy machine the page's own focus on the first
+    cell can be: Tab and Shift+Tab then bring it back as a user would."""
+    keys.give_focus()
+    try:
+        orca.hear(cell(1), timeout=FOCUS_WAIT)
+    except Unheard:
+        keys.press("Tab")
+        orca.hear(cell(2))
+        keys.press("Tab", shift=True)
+        orca.hear(cell(1))
+
+
 def run(orca, keys):
     time.sleep(SETTLE)  # the page loads, which Orca tells first
-    focus_window(orca, keys, cell(1))
+    focus_first_cell(orca, keys)
     orca.hear(ALL_OPEN, exact=True)
 
     walk_with_arrows(orca, keys, hear_cell_announced)

@@ -217,7 +217,19 @@ EM_JS(void, sudoku_dom_wrap_tab_order, (int first, int last), {
   });
 });
 
-EM_JS(void, sudoku_dom_focus, (int element), { Module.dom.elements[element].focus(); });
+// A screen reader lets a focus pass unsaid while it takes the page for loading, and with it the
+// window's name, which tells its keys: once the page has loaded, the focus is given again where
+// it still is.
+EM_JS(void, sudoku_dom_focus, (int element), {
+  const target = Module.dom.elements[element];
+  target.focus();
+  if (document.readyState === "complete") return;
+  window.addEventListener("load", () => {
+    if (document.activeElement !== target) return;
+    target.blur();
+    target.focus();
+  }, {once: true});
+});
 
 EM_JS(void, sudoku_dom_replace_live_text, (int element, const char* text, int length), {
   const words = document.createElement("span");
