@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/heard_announcements.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -12,35 +13,6 @@ namespace {
 QString Description(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
-
-// Every announcement the window makes while this lives, as a screen reader follows it: the
-// window's notification appears, named by its words.
-class HeardAnnouncements : public QObject {
- public:
-  explicit HeardAnnouncements(QWidget& window) {
-    for (QWidget* child : window.findChildren<QWidget*>())
-      if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification) {
-        QVERIFY2(!notification_, "one notification");
-        notification_ = child;
-      }
-    QVERIFY2(notification_, "a notification");
-    notification_->installEventFilter(this);
-  }
-
-  // What was announced since last asked.
-  QStringList Take() { return std::exchange(words_, {}); }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      words_.append(QAccessible::queryAccessibleInterface(notification_)->text(QAccessible::Name));
-    return false;
-  }
-
- private:
-  QWidget* notification_ = nullptr;
-  QStringList words_;
-};
 
 }  // namespace
 

@@ -179,8 +179,11 @@ class PrivateDesktop(contextlib.AbstractContextManager):
         return self._start(what, list(args), env)
 
     def start_process(self, what, args, **env):
-        """Starts any process on this desktop, its environment's variables changed by env."""
-        return self._start(what, list(args), dict(self.env, **env))
+        """Starts any process on this desktop, its environment's variables changed by env (a
+        variable given as None is left out)."""
+        changed = {name: value for name, value in dict(self.env, **env).items()
+                   if value is not None}
+        return self._start(what, list(args), changed)
 
     def make_directory(self, name):
         """A directory of this desktop's own, removed with it."""

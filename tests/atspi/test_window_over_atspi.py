@@ -32,19 +32,6 @@ def label_description(i, sure=False):
     return "Muligheter " + place(i) + (", sikker" if sure else "")
 
 
-def step_words(step):
-    return f"fylt inn i steg {step}"
-
-
-def empty_cell_words(caption):
-    """An empty cell says its candidates, as its label shows them, one digit apart."""
-    if not caption:
-        return "ingen muligheter"
-    if len(caption) == 1:
-        return "sikker: " + caption
-    return "muligheter " + ", ".join(caption)
-
-
 # Candidate captions, row by row, as the board stands after each stage.
 CAPTIONS_AT_START = ["123456"] * CELLS
 CAPTIONS_AFTER_TYPING_ROW_1 = [
@@ -70,6 +57,43 @@ CAPTIONS_AFTER_MORE_TYPING = [
     "", "3", "2", "5", "6", "14",
     "56", "146", "145", "23", "134", "1234",
     *["2356", "146", "145", "236", "134", "12345"] * 2,
+]
+
+
+# What each cell says beside its name, row by row, as the board stands after each stage: an empty
+# cell its candidates one digit apart, a cell a fill step wrote its step, a cell the user filled
+# nothing (its text says it).
+ALL_OPEN = "muligheter 1, 2, 3, 4, 5, 6"
+WORDS_AT_START = [ALL_OPEN] * CELLS
+WORDS_AFTER_TYPING_ROW_1 = [
+    "", "", "", "", "", "sikker: 6",
+    "muligheter 4, 5, 6", "muligheter 4, 5, 6", "muligheter 4, 5, 6",
+    "muligheter 1, 2, 3, 6", "muligheter 1, 2, 3, 6", "muligheter 1, 2, 3, 6",
+    *["muligheter 2, 3, 4, 5, 6", "muligheter 1, 3, 4, 5, 6", "muligheter 1, 2, 4, 5, 6",
+      "muligheter 1, 2, 3, 5, 6", "muligheter 1, 2, 3, 4, 6", ALL_OPEN] * 4,
+]
+WORDS_AFTER_STEP_1 = [
+    "", "", "", "", "", "fylt inn i steg 1",
+    "muligheter 4, 5, 6", "muligheter 4, 5, 6", "muligheter 4, 5, 6",
+    "muligheter 1, 2, 3", "muligheter 1, 2, 3", "muligheter 1, 2, 3",
+    *["muligheter 2, 3, 4, 5, 6", "muligheter 1, 3, 4, 5, 6", "muligheter 1, 2, 4, 5, 6",
+      "muligheter 1, 2, 3, 5, 6", "muligheter 1, 2, 3, 4, 6", "muligheter 1, 2, 3, 4, 5"] * 4,
+]
+WORDS_AFTER_STEP_2 = [
+    "", "", "", "", "", "fylt inn i steg 1",
+    "", "", "fylt inn i steg 2",
+    "muligheter 1, 2, 3", "muligheter 1, 2, 3", "muligheter 1, 2, 3",
+    *["muligheter 2, 3, 5, 6", "muligheter 1, 3, 4, 6", "muligheter 1, 2, 4, 5",
+      "muligheter 1, 2, 3, 5, 6", "muligheter 1, 2, 3, 4, 6", "muligheter 1, 2, 3, 4, 5"] * 4,
+]
+WORDS_AFTER_MORE_TYPING = [
+    "", "", "", "", "", "fylt inn i steg 1",
+    "", "", "fylt inn i steg 2", "", "", "sikker: 3",
+    "ingen muligheter", "", "", "", "", "muligheter 1, 4",
+    "muligheter 5, 6", "muligheter 1, 4, 6", "muligheter 1, 4, 5",
+    "muligheter 2, 3", "muligheter 1, 3, 4", "muligheter 1, 2, 3, 4",
+    *["muligheter 2, 3, 5, 6", "muligheter 1, 4, 6", "muligheter 1, 4, 5",
+      "muligheter 2, 3, 6", "muligheter 1, 3, 4", "muligheter 1, 2, 3, 4, 5"] * 2,
 ]
 
 
@@ -188,18 +212,9 @@ class Report:
         return "\n  " + "\n  ".join(self.lines)
 
 
-def cells_heard(texts, captions, steps=None):
-    """Every cell: its name, its words, its text (texts: cell -> text). Its words are its step's
-    (steps: cell -> step, for cells that still hold what their step wrote), an empty cell's
-    candidates as its label shows them, or none for a cell the user filled."""
-    steps = steps or {}
-
-    def words(i):
-        if i in steps:
-            return step_words(steps[i])
-        return "" if texts.get(i) else empty_cell_words(captions[i])
-
-    return {i: (cell_name(i), words(i), texts.get(i, "")) for i in range(CELLS)}
+def cells_heard(texts, words):
+    """Every cell: its name, its words (a WORDS table), its text (texts: cell -> text)."""
+    return {i: (cell_name(i), words[i], texts.get(i, "")) for i in range(CELLS)}
 
 
 def labels_heard(captions, sure=()):
@@ -209,7 +224,7 @@ def labels_heard(captions, sure=()):
 
 def run(reader, window):
     # At start every cell is empty and every label offers all six digits.
-    window.expect("the board at start", cells_heard({}, CAPTIONS_AT_START),
+    window.expect("the board at start", cells_heard({}, WORDS_AT_START),
                   labels_heard(CAPTIONS_AT_START))
 
     # Typing 1 to 5 along row 1 leaves the 6 as the only candidate at its end: shown green, heard
@@ -218,7 +233,7 @@ def run(reader, window):
     typed = {}  # cell -> what it holds
     window.type_into(0, ["1", "2", "3", "4", "5"], typed)
     window.expect("the board after typing 1 to 5 into row 1",
-                  cells_heard(typed, CAPTIONS_AFTER_TYPING_ROW_1),
+                  cells_heard(typed, WORDS_AFTER_TYPING_ROW_1),
                   labels_heard(CAPTIONS_AFTER_TYPING_ROW_1, sure={5}))
     window.expect_announced(CAPTIONS_AT_START, CAPTIONS_AFTER_TYPING_ROW_1, sure={5})
 
@@ -227,7 +242,7 @@ def run(reader, window):
     reader.press(window.buttons["Fyll inn sikre"])
     typed[5] = "6"
     window.expect("the board after fill-in step 1",
-                  cells_heard(typed, CAPTIONS_AFTER_STEP_1, steps={5: 1}),
+                  cells_heard(typed, WORDS_AFTER_STEP_1),
                   labels_heard(CAPTIONS_AFTER_STEP_1))
 
     # 4 and 5 into row 2 leave a 6 for step 2; step 1's cell keeps its words.
@@ -236,9 +251,8 @@ def run(reader, window):
         8: ("6", label_description(8, sure=True))})
     reader.press(window.buttons["Fyll inn sikre"])
     typed[8] = "6"
-    steps = {5: 1, 8: 2}
     window.expect("the board after fill-in step 2",
-                  cells_heard(typed, CAPTIONS_AFTER_STEP_2, steps),
+                  cells_heard(typed, WORDS_AFTER_STEP_2),
                   labels_heard(CAPTIONS_AFTER_STEP_2))
 
     # Nothing is sure now: the message box comes up as an alert with its title and its text.
@@ -258,7 +272,7 @@ def run(reader, window):
     reader.wait_for("the alert gone after OK", lambda: [describe(w) for w in children(window.app)],
                     lambda windows: not any(w.startswith("alert") for w in windows))
     window.expect("the board after the message box",
-                  cells_heard(typed, CAPTIONS_AFTER_STEP_2, steps),
+                  cells_heard(typed, WORDS_AFTER_STEP_2),
                   labels_heard(CAPTIONS_AFTER_STEP_2))
 
     # A label with no candidate says nothing; a single candidate left unfilled stays "sikker".
@@ -266,14 +280,14 @@ def run(reader, window):
     window.type_into(9, ["1", "2"], typed)
     window.type_into(13, ["3", "2", "5", "6"], typed)
     window.expect("the board after more typing",
-                  cells_heard(typed, CAPTIONS_AFTER_MORE_TYPING, steps),
+                  cells_heard(typed, WORDS_AFTER_MORE_TYPING),
                   labels_heard(CAPTIONS_AFTER_MORE_TYPING, sure={11}))
     window.expect_announced(CAPTIONS_AFTER_STEP_2, CAPTIONS_AFTER_MORE_TYPING, sure={11})
 
     # "Puss ut" empties the board. Cells keep their step's colours and labels their green, but
     # the words go with what they told: no cell holds a step's digit, no label one candidate.
     reader.press(window.buttons["Puss ut"])
-    window.expect("the board after Puss ut", cells_heard({}, CAPTIONS_AT_START),
+    window.expect("the board after Puss ut", cells_heard({}, WORDS_AT_START),
                   labels_heard(CAPTIONS_AT_START))
 
 

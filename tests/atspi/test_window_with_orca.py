@@ -1,195 +1,22 @@
 #!/usr/bin/python3
 """Runs Orca, the desktop's screen reader, on the program, and checks what it says to a user who
 solves by ear with the keyboard alone: the first cell at start, the echo of typed givens, the
-candidates of an empty cell reached by Tab (digit by digit), a sure cell, what "Fyll inn sikre"
-filled, the message box when nothing is sure, and the board after "Puss ut".
+candidates of an empty cell reached by Tab (digit by digit), the arrows through the grid to its
+edges and back, a row, column and box read in one key, a sure cell, what "Fyll inn sikre" filled,
+the message box when nothing is sure, and the board after "Puss ut".
 
 Usage: test_window_with_orca.py PROGRAM
-Orca runs with no speech server; its debug file logs every utterance as a "SPEECH OUTPUT:" line,
-and that is what this test listens to. Keys are real X key events (XTest) to the window with the
-input focus; with no window manager on the virtual screen, the test gives the window the focus
-itself, as a window manager would. Orca speaks its own words in English here; the program's words
-are its own, in Norwegian.
+How Orca is run and heard: orca_session.py.
 """
 
 import os
-import re
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from private_desktop import DesktopError, PrivateDesktop  # noqa: E402
-
-HEAR_TIMEOUT = 20  # seconds for one utterance; generous for sanitizer builds on a busy machine
-ORCA_START_TIMEOUT = 60  # seconds for Orca to come up and say so, on a busy machine
-FOCUS_WAIT = 10  # seconds for Orca to read the window once it has the focus, before trying again
-FOCUS_ATTEMPTS = 4
-
-# Orca's settings: no speech server to start (speech-dispatcher can hang without a sound card),
-# so utterances go only to the debug file; and that file written line by line, not in blocks
-# that could hold back what Orca has already said.
-ORCA_CUSTOMIZATIONS = """import orca.debug
-import orca.settings
-orca.settings.speechServerFactory = ""
-orca.settings.speechFactoryModules = []
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-"""
-
-# "<time> - SPEECH OUTPUT: '<words>'", then maybe a voice and the voice's settings.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\{[^{}]*\})?\s*$")
-
-
-class Unheard(AssertionError):
-    """What Orca should have said and did not."""
-
-
-class Orca:
-    """Orca's utterances, read from its debug file in the order it spoke them."""
-
-    def __init__(self, desktop):
-        home = desktop.make_directory("home")
-        prefs = os.path.join(home, "orca")
-        os.mkdir(prefs)
-        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
-            customizations.write(ORCA_CUSTOMIZATIONS)
-        self._log = os.path.join(home, "debug.out")
-        desktop.start_process("orca", ["orca", "--user-prefs", prefs, "--debug-file", self._log],
-                              HOME=home, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        self._program = None
-        self._read = 0  # bytes of the log read
-        self._said = []  # utterances in the log so far
-        self._heard = 0  # utterances already matched by an expectation
-
-    def utterances(self):
-        """Everything Orca has said so far, reading only what its log gained since last time."""
-        try:
-            with open(self._log, "rb") as log:
-                log.seek(self._read)
-                gained = log.read()
-        except FileNotFoundError:
-            return self._said
-        complete = gained.rfind(b"\n") + 1  # a line still being written waits for its end
-        self._read += complete
-        for line in gained[:complete].decode(errors="replace").splitlines():
-            match = UTTERANCE.search(line)
-            if match:
-                self._said.append(match.group(1).strip())
-        return self._said
-
-    def since(self, mark):
-        return self.utterances()[mark:]
-
-    def mark(self):
-        return self._heard
-
-    def watch(self, program):
-        """Makes every wait fail at once, saying so, when this process (the program) ends."""
-        self._program = program
-
-    def hear(self, words, exact=False, timeout=HEAR_TIMEOUT):
-        """Waits until Orca says `words` (an utterance that holds them, or is them when exact)
-        after what it was last heard to say; returns the utterance."""
-        deadline = time.monotonic() + timeout
-        while True:
-            said = self.utterances()
-            for i in range(self._heard, len(said)):
-                if (said[i].rstrip(".") == words) if exact else (words in said[i]):
-                    self._heard = i + 1
-                    return said[i]
-            if self._program is not None and self._program.poll() is not None:
-                raise Unheard(f"{words!r}: the program ended (status {self._program.returncode})")
-            if time.monotonic() > deadline:
-                raise Unheard(f"Orca did not say {words!r} in {timeout} s; it said since:"
-                              f" {said[self._heard:]}")
-            time.sleep(0.05)
-
-    def started(self):
-        """Waits until Orca has spoken at all: it is then listening."""
-        deadline = time.monotonic() + ORCA_START_TIMEOUT
-        while not self.utterances():
-            if time.monotonic() > deadline:
-                raise Unheard(f"Orca said nothing in {ORCA_START_TIMEOUT} s")
-            time.sleep(0.05)
-        self._heard = len(self.utterances())
-
-
-class Keyboard:
-    """Real key events through XTest, to the window with the X input focus."""
-
-    def __init__(self, display_name):
-        from Xlib import display  # after the desktop is up
-
-        self._display = display.Display(display_name)
-        self.window = None
-
-    def find_window(self, title, program):
-        """Finds the program's top-level window by its title, once shown; keys go to it."""
-        from Xlib import X
-
-        deadline = time.monotonic() + HEAR_TIMEOUT
-        while True:
-            for window in self._display.screen().root.query_tree().children:
-                if (window.get_wm_name() == title
-                        and window.get_attributes().map_state == X.IsViewable):
-                    self.window = window
-                    return
-            if program.poll() is not None or time.monotonic() > deadline:
-                raise Unheard(f"no window {title!r} shown")
-            time.sleep(0.05)
-
-    def give_focus(self):
-        """Gives the X input focus to the window, as a window manager would when it is clicked."""
-        from Xlib import X
-
-        self.window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        self._display.sync()
-
-    def take_focus(self):
-        from Xlib import X
-
-        self._display.screen().root.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
-        self._display.sync()
-
-    def press(self, key, shift=False):
-        """key: an X keysym name ("1", "Tab", "space", "Return")."""
-        from Xlib import X, XK
-        from Xlib.ext import xtest
-
-        def send(event, keysym):
-            xtest.fake_input(self._display, event, self._display.keysym_to_keycode(keysym))
-
-        shift_keysym = XK.string_to_keysym("Shift_L")
-        keysym = XK.string_to_keysym(key)
-        if shift:
-            send(X.KeyPress, shift_keysym)
-        send(X.KeyPress, keysym)
-        send(X.KeyRelease, keysym)
-        if shift:
-            send(X.KeyRelease, shift_keysym)
-        self._display.sync()
-
-
-def cell(column):
-    """Orca's words for focus on a cell of row 1, up to its role."""
-    return f"Rute rad 1, kolonne {column}"
-
-
-def focus_window(orca, keys, focused):
-    """Gives the window the focus, as a window manager would, until Orca reads the control that
-    has it (`focused`, its name). A program just started may not yet send all it will send once
-    its bridge knows what Orca listens to; a message box may not be gone yet."""
-    for attempt in range(FOCUS_ATTEMPTS):
-        keys.give_focus()
-        try:
-            orca.hear(focused, timeout=FOCUS_WAIT)
-            return
-        except Unheard:
-            if attempt == FOCUS_ATTEMPTS - 1:
-                raise
-            keys.take_focus()
+from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
+                          hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
 
 
 def back_to_fill_button(orca, keys, column):
@@ -208,7 +35,10 @@ def run(orca, keys):
     focus_window(orca, keys, cell(1))
     if "Sudoku frame." not in orca.since(start):
         raise Unheard(f"the window was not read as a frame named Sudoku: {orca.since(start)}")
-    orca.hear("muligheter 1, 2, 3, 4, 5, 6", exact=True)
+    orca.hear(ALL_OPEN, exact=True)
+
+    # The arrows reach every edge and come back to the first cell, typing nothing.
+    walk_with_arrows(orca, keys)
 
     # Typing givens along row 1: each digit is echoed, and Tab to the next cell says its
     # candidates as separate digits.
@@ -226,6 +56,9 @@ def run(orca, keys):
     keys.press("Tab")
     orca.hear(cell(6))
     orca.hear("sikker: 6", exact=True)
+    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
+                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
 
     # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled.
     back_to_fill_button(orca, keys, 6)
@@ -241,12 +74,7 @@ def run(orca, keys):
 
     # The filled cell says which step filled it. Tab reaches the first cell only once the box is
     # gone.
-    keys.press("Tab")
-    orca.hear(cell(1))
-    for column in range(2, 7):
-        keys.press("Tab")
-        orca.hear(cell(column))
-    orca.hear("fylt inn i steg 1", exact=True)
+    hear_row_1_after_step_1(orca, keys)
 
     # "Puss ut" empties the board; the filled cell keeps its colour but not the step's words.
     back_to_fill_button(orca, keys, 6)
@@ -259,7 +87,7 @@ def run(orca, keys):
     for column in range(1, 7):
         keys.press("Tab")
         orca.hear(cell(column))
-        orca.hear("muligheter 1, 2, 3, 4, 5, 6", exact=True)
+        orca.hear(ALL_OPEN, exact=True)
     stale = [words for words in orca.since(after_clear) if "fylt inn" in words]
     if stale:
         raise Unheard(f"after Puss ut Orca still said {stale}")
@@ -269,28 +97,9 @@ def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
     program = os.path.abspath(argv[1])
-    try:
-        with PrivateDesktop() as desktop:
-            orca = Orca(desktop)
-            try:
-                orca.started()
-                process = desktop.start_program([program])
-                orca.watch(process)
-                keys = Keyboard(desktop.env["DISPLAY"])
-                keys.find_window("Sudoku", process)
-                run(orca, keys)
-            except Unheard as failure:
-                print(f"FAIL: {failure}", file=sys.stderr)
-                print(f"--- what Orca said: {orca.utterances()}", file=sys.stderr)
-                for what, tail in desktop.logs().items():
-                    if what != "orca":
-                        print(f"--- what the {what} wrote last:\n{tail}", file=sys.stderr)
-                return 1
-    except DesktopError as failure:
-        print(f"FAIL: no desktop to run Orca on: {failure}", file=sys.stderr)
-        return 1
-    print("PASS: Orca speaks each cell's candidates, sure cells, each step and the alert")
-    return 0
+    return play(lambda desktop: desktop.start_program([program]), run,
+                "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
+                " key, sure cells, each step and the alert")
 
 
 if __name__ == "__main__":

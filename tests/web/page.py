@@ -167,6 +167,27 @@ class Page:
         return {"live": properties.get("live", ""), "text": text}
 
 
+    def watch_announcements(self):
+        """From now on, keeps every announcement that the live region gains, even the same words
+        again."""
+        self.driver.execute_script("""
+            window.heard = [];
+            new MutationObserver((changes) => {
+              for (const change of changes)
+                for (const node of change.addedNodes) window.heard.push(node.textContent);
+            }).observe(document.querySelector('[aria-live]'), {childList: true, subtree: true});""")
+
+    def new_announcements(self):
+        """The announcements made since watch_announcements or the last call."""
+        return self.driver.execute_script(
+            "const heard = window.heard; window.heard = []; return heard;")
+
+    def selection(self):
+        """The focused input's selection, (start, end), and its value."""
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "return [e.selectionStart, e.selectionEnd, e.value];")
+
     def fonts_drawn(self, element_id):
         """The font families Chromium drew the element's text with (inside an input too)."""
         root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1, "pierce": True})["root"]

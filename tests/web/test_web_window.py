@@ -11,6 +11,8 @@ import subprocess
 import sys
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+
 import browser
 import desktop_shots
 from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, PadPage, PhonePage, is_bold, rgb
@@ -438,8 +440,11 @@ class Message(PageTest):
     def test_it_is_an_alert_dialog_named_by_its_title(self):
         self.open_message()
         seen = self.page.accessibility("Melding")
-        # Its text is read as the alert's content, once: not also as its description.
-        self.assertEqual(seen, {"role": "alertdialog", "name": MESSAGE_TITLE, "description": ""})
+        # Its text is read as its description, once: not also as the alert's content.
+        self.assertEqual(seen, {"role": "alertdialog", "name": MESSAGE_TITLE,
+                                "description": MESSAGE_TEXT})
+        for hidden in ("Melding_tittel", "Melding_tekst"):
+            self.assertEqual(self.page.accessibility(hidden)["role"], "none", hidden)
         self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
         self.assertEqual(self.page.focus(), "Melding_OK")
         buttons = self.page.driver.execute_script(
@@ -472,6 +477,55 @@ class Message(PageTest):
         after = self.page.board()
         self.assertEqual(after["cells"], before["cells"])
         self.assertEqual(after["labels"], before["labels"])
+
+
+class GridKeys(PageTest):
+    """The arrows through the grid and Alt+R, Alt+K, Alt+B, as the keys reach the page."""
+
+    def test_arrows_move_and_select_and_stop_at_the_edge(self):
+        self.page.type(6, "3")
+        self.page.cell(0).click()
+        self.page.watch_announcements()
+        self.page.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.page.focus(), "Text1_6")
+        self.assertEqual(self.page.selection(), [0, 1, "3"])  # typing replaces it
+        # Orca reads only the text of a cell an arrow reaches: the page says where it is.
+        self.assertEqual(self.page.new_announcements(), ["Rute rad 2, kolonne 1"])
+        self.page.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.focus(), "Text1_6")
+        self.assertEqual(self.page.new_announcements(), ["Kant"])
+        self.page.press("4")
+        self.assertEqual(self.page.selection(), [1, 1, "4"])
+        self.page.press(Keys.ARROW_LEFT)  # the caret moves in the text first
+        self.assertEqual((self.page.focus(), self.page.selection()), ("Text1_6", [0, 0, "4"]))
+        self.page.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.page.focus(), "Text1_7")
+        self.page.press_shifted(Keys.ARROW_LEFT)  # Shift keeps its own meaning
+        self.assertEqual(self.page.focus(), "Text1_7")
+        self.page.press(Keys.ARROW_UP)
+        self.assertEqual(self.page.focus(), "Text1_1")
+        self.assertEqual(self.page.new_announcements(),
+                         ["Rute rad 2, kolonne 2, muligheter 1, 2, 3, 5, 6",
+                          "Rute rad 1, kolonne 2, muligheter 1, 2, 3, 5, 6"])
+
+    def test_a_unit_in_one_key_types_nothing(self):
+        for i, digit in [(6, "3"), (8, "5"), (11, "2"), (9, "12")]:
+            self.page.type(i, digit)
+        self.page.cell(9).click()
+        self.page.watch_announcements()
+        for letter in "rkb":
+            ActionChains(self.page.driver).key_down(Keys.ALT).send_keys(letter).key_up(
+                Keys.ALT).perform()
+        self.assertEqual(self.page.board()["cells"][9]["text"], "12")
+        self.assertEqual(self.page.new_announcements(), [
+            "Rad 2: 3, tom, 5, 1 2, tom, 2. Mangler 4, 6.",
+            "Kolonne 4: tom, 1 2, tom, tom, tom, tom. Mangler 3, 4, 5, 6.",
+            "Boks 2: tom, tom, tom, 1 2, tom, 2. Mangler 3, 4, 5, 6."])
+
+    def test_the_page_names_its_keys(self):
+        name = self.page.accessibility("Muligheter")["name"]
+        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B"):
+            self.assertIn(key, name)
 
 
 class Accessibility(PageTest):
@@ -515,10 +569,14 @@ class Accessibility(PageTest):
         self.assertEqual(self.page.announced()["text"], "Steg 1: 1 rute fylt inn")
         self.assertEqual(described("Text1_5"), "fylt inn i steg 1")
         self.assertEqual(described("Mulighter_5"), "Muligheter rad 1, kolonne 6")
-        self.page.click("Fyll_inn_knappen")  # nothing sure: the message, and nothing announced
+        # Nothing sure: the message, and nothing announced, not even the last step again; the
+        # live region comes back from behind the dialog with nothing to say.
+        self.page.watch_announcements()
+        self.page.click("Fyll_inn_knappen")
         self.assertTrue(self.page.message()["open"])
         self.page.close_message()
-        self.assertEqual(self.page.announced()["text"], "Steg 1: 1 rute fylt inn")
+        self.assertEqual(self.page.new_announcements(), [])
+        self.assertEqual(self.page.announced()["text"], "")
 
         # The user empties a label's cell that then shows one candidate; "Puss ut" leaves its
         # green and the step's colour, but no words that are no longer true.

@@ -13,6 +13,7 @@
 
 #include "tests/win32/check.h"
 #include "tests/win32/window_driver.h"
+#include "window/win32/uia_notification.h"
 
 using namespace sudoku;
 using driver::MuligheterWindow;
@@ -138,9 +139,78 @@ void ScreenReaderHearsTheBoard() {
   t.Equal(Hear(w.Mulighter(9)).name, std::wstring(L"1&2"), "Mulighter(9) name");
 }
 
+// The arrows move the focus and select the whole text; Alt with R, K or B types nothing and
+// announces the unit; an arrow off the grid announces the edge. The announcements are followed
+// here as live-region changes, which is how this Windows announces when it has no UI Automation
+// notification (Wine has none).
+void ArrowsAndUnitKeys() {
+  MuligheterWindow w(instance, driver::TellingOptions());
+  w.Show();
+  driver::Pump(w);
+  const Heard window = Hear(w.hwnd());
+  t.Equal(window.name, std::wstring(L"Sudoku"), "window name");
+  t.Equal(window.description,
+          std::wstring(L"Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
+                       L"Alt+B boksen."),
+          "window description: its keys");
+
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
+                                       nullptr, &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+  driver::Type(w, w.Text1(6), "3");
+  driver::Type(w, w.Text1(7), "45");
+  SetFocus(w.Text1(0));
+  driver::Pump(w);
+  win_events.clear();
+  const bool live_regions = !win32::HasNotifications();
+  auto announced = [&](const std::wstring& words, const std::string& what) {
+    driver::Pump(w);
+    if (live_regions) t.Equal(TakeAnnouncements(), words.empty() ? words : words + L"\n", what);
+  };
+  auto selection = [](HWND cell) {
+    DWORD start = 0, end = 0;
+    SendMessageW(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair<DWORD, DWORD>{start, end};
+  };
+
+  driver::PressKey(w, VK_DOWN);
+  t.True(GetFocus() == w.Text1(6), "Down from Text1(0) focuses Text1(6)");
+  t.True(selection(w.Text1(6)) == std::pair<DWORD, DWORD>{0, 1}, "its whole text selected");
+  announced(L"", "nothing announced for a move: the focus says it");
+
+  driver::PressKey(w, 'R', /*alt=*/true);
+  announced(L"Rad 2: 3, 4 5, tom, tom, tom, tom. Mangler 1, 2, 6.", "Alt+R");
+  driver::PressKey(w, 'K', /*alt=*/true);
+  announced(L"Kolonne 1: tom, 3, tom, tom, tom, tom. Mangler 1, 2, 4, 5, 6.", "Alt+K");
+  driver::PressKey(w, 'B', /*alt=*/true);
+  announced(L"Boks 1: tom, tom, tom, 3, 4 5, tom. Mangler 1, 2, 6.", "Alt+B");
+  t.Equal(driver::Text(w.Text1(6)), std::wstring(L"3"), "the unit keys type nothing");
+  t.True(GetFocus() == w.Text1(6), "the unit keys keep the focus");
+
+  driver::PressKey(w, VK_LEFT);
+  t.True(GetFocus() == w.Text1(6), "Left at the left edge keeps the focus");
+  announced(L"Kant", "the edge");
+
+  // In a text Left and Right move the caret, until it stands at the text's end.
+  driver::PressKey(w, VK_RIGHT);
+  t.True(GetFocus() == w.Text1(7), "Right with the whole text selected focuses Text1(7)");
+  SendMessageW(w.Text1(7), EM_SETSEL, 2, 2);
+  driver::PressKey(w, VK_LEFT);
+  t.True(GetFocus() == w.Text1(7) && selection(w.Text1(7)) == std::pair<DWORD, DWORD>{1, 1},
+         "Left inside the text moves the caret");
+  driver::PressKey(w, VK_RIGHT);
+  driver::PressKey(w, VK_RIGHT);
+  t.True(GetFocus() == w.Text1(8), "Right at the text's end focuses Text1(8)");
+  driver::PressKey(w, VK_UP);
+  driver::PressKey(w, VK_UP);
+  t.True(GetFocus() == w.Text1(2), "Up focuses the cell above, and stays at the top");
+  announced(L"Kant", "the edge at the top");
+  UnhookWinEvent(hook);
+}
+
 }  // namespace
 
 int main() {
   t.Case("a screen reader hears names, captions, sure labels and steps", ScreenReaderHearsTheBoard);
+  t.Case("the arrows and the unit keys", ArrowsAndUnitKeys);
   return t.Finish();
 }

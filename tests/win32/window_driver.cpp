@@ -84,6 +84,25 @@ void PressTab(MuligheterWindow& window, bool shift) {
   SetKeyboardState(keys);
 }
 
+void PressKey(MuligheterWindow& window, UINT virtual_key, bool alt) {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE before = keys[VK_MENU];
+  keys[VK_MENU] = alt ? 0x80 : 0;
+  SetKeyboardState(keys);
+  HWND focus = GetFocus();
+  if (alt) {
+    // Bit 29: Alt is down. TranslateMessage makes the system character from it, as for a user.
+    PostMessageW(focus, WM_SYSKEYDOWN, virtual_key, 0x20000001);
+    PostMessageW(focus, WM_SYSKEYUP, virtual_key, 0xE0000001);
+  } else {
+    PostKey(focus, virtual_key);
+  }
+  Pump(window);
+  keys[VK_MENU] = before;
+  SetKeyboardState(keys);
+}
+
 namespace {
 
 struct Watch {

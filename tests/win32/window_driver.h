@@ -30,6 +30,8 @@ bool PutOnClipboard(std::wstring_view text);
 void Type(MuligheterWindow& window, HWND cell, std::string_view utf8);  // at the text's end
 void Erase(MuligheterWindow& window, HWND cell);                        // Backspace until empty
 void PressTab(MuligheterWindow& window, bool shift);
+// A key to the focused control, with Alt held for a letter: a system key, as Windows sends it.
+void PressKey(MuligheterWindow& window, UINT virtual_key, bool alt = false);
 
 // A message box seen while a click ran, and closed with its OK button.
 struct SeenMessage {

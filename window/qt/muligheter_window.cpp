@@ -12,11 +12,13 @@
 #include <limits>
 
 #include "window/accessible_names.h"
+#include "window/grid_keys.h"
 #include "window/layout.h"
 #include "window/qt/accessible_roles.h"
 #include "window/qt/announcer.h"
 #include "window/qt/candidate_label.h"
 #include "window/qt/freed_memory.h"
+#include "window/qt/grid_keys_filter.h"
 #include "window/qt/qt_conversions.h"
 #include "window/qt/qt_layout.h"
 #include "window/qt/shape_widget.h"
@@ -61,6 +63,8 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   InstallAccessibleRoles();
   setObjectName(layout::kWindowName);
   setWindowTitle(kCaption);
+  // Read once as the window opens: how to move through the grid and hear a unit.
+  setAccessibleDescription(QString::fromUtf8(kGridKeysHelp));
   setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -74,6 +78,8 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   BuildTitleAndPicture();
   BuildButtons();
   announcer_ = new Announcer(this);
+  auto* grid_keys = new GridKeysFilter(*this, [this](std::string_view words) { Announce(words); });
+  for (QLineEdit* cell : text1_) cell->installEventFilter(grid_keys);
 
   for (int i = 1; i < kCellCount; ++i) setTabOrder(text1_[i - 1], text1_[i]);
   setTabOrder(text1_[kCellCount - 1], puss_ut_knappen_);

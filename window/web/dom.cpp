@@ -168,6 +168,46 @@ EM_JS(void, sudoku_dom_listen_for_input, (int element, int cell), {
   input.addEventListener("compositionend", report);
 });
 
+// The arrows without a modifier, in the order of the behaviour's keys: up, down, left, right.
+EM_JS(void, sudoku_dom_listen_for_grid_keys, (int element, int cell), {
+  const input = Module.dom.elements[element];
+  const arrows = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"];
+  input.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.metaKey || event.isComposing) return;
+    let handled = 0;
+    if (event.altKey) {
+      // By the key's place, as marked on a Norwegian or an English keyboard: Alt with a letter
+      // types another character on some systems, which then is no letter at all.
+      const code = event.code;  // "KeyR" for the R key
+      if (code.length === 4 && code.startsWith("Key") && !event.shiftKey)
+        handled = _sudoku_cell_alt_letter(cell, code.charCodeAt(3));
+    } else if (!event.shiftKey && arrows.includes(event.key)) {
+      const start = input.selectionStart, end = input.selectionEnd;
+      handled = _sudoku_cell_arrow(cell, arrows.indexOf(event.key), start, input.value.length,
+                                   end - start);
+    }
+    // What the key would do by itself (type the letter, move the caret) is not done.
+    if (handled) event.preventDefault();
+  });
+});
+
+EM_JS(void, sudoku_dom_focus_and_select, (int element), {
+  const input = Module.dom.elements[element];
+  input.setSelectionRange(0, input.value.length);
+  input.focus();
+});
+
+// A group, named: Orca reads a group's name, but not its description, as the focus enters it.
+EM_JS(void, sudoku_dom_name_window, (const char* text, int length), {
+  const container = Module.dom.container;
+  container.setAttribute("role", "group");
+  container.setAttribute("aria-label", Module.dom.text(text, length));
+});
+
+EM_JS(void, sudoku_dom_clear_live_text, (int element), {
+  Module.dom.elements[element].replaceChildren();
+});
+
 EM_JS(void, sudoku_dom_listen_for_click, (int element, int which), {
   Module.dom.elements[element].addEventListener("click", () => _sudoku_button_click(which));
 });
@@ -187,7 +227,19 @@ EM_JS(void, sudoku_dom_wrap_tab_order, (int first, int last), {
   });
 });
 
-EM_JS(void, sudoku_dom_focus, (int element), { Module.dom.elements[element].focus(); });
+// A screen reader lets a focus pass unsaid while it takes the page for loading, and with it the
+// window's name, which tells its keys: once the page has loaded, the focus is given again where
+// it still is.
+EM_JS(void, sudoku_dom_focus, (int element), {
+  const target = Module.dom.elements[element];
+  target.focus();
+  if (document.readyState === "complete") return;
+  window.addEventListener("load", () => {
+    if (document.activeElement !== target) return;
+    target.blur();
+    target.focus();
+  }, {once: true});
+});
 
 EM_JS(void, sudoku_dom_replace_live_text, (int element, const char* text, int length), {
   const words = document.createElement("span");
@@ -264,6 +316,10 @@ void AddRules(std::string_view rules) { sudoku_dom_add_rules(rules.data(), Lengt
 
 void ListenForInput(Element input, int cell) { sudoku_dom_listen_for_input(input, cell); }
 void ListenForClick(Element button, int which) { sudoku_dom_listen_for_click(button, which); }
+void ListenForGridKeys(Element input, int cell) { sudoku_dom_listen_for_grid_keys(input, cell); }
+void FocusAndSelect(Element input) { sudoku_dom_focus_and_select(input); }
+void ClearLiveText(Element region) { sudoku_dom_clear_live_text(region); }
+void NameWindow(std::string_view text) { sudoku_dom_name_window(text.data(), Length(text)); }
 void WrapTabOrder(Element first, Element last) { sudoku_dom_wrap_tab_order(first, last); }
 void Focus(Element element) { sudoku_dom_focus(element); }
 

@@ -44,15 +44,25 @@ void AddRules(std::string_view rules);
 // when it commits. Typed, pasted or dropped text keeps only what precedes its first line break.
 void ListenForInput(Element input, int cell);
 void ListenForClick(Element button, int which);  // calls ButtonClick(which)
+// Calls CellArrow(cell, arrow, caret) for an arrow without a modifier (0 up, 1 down, 2 left,
+// 3 right) and CellAltLetter(cell, letter) for Alt with a letter key ('A'..'Z'); the key does
+// nothing by itself when they return true.
+void ListenForGridKeys(Element input, int cell);
 
 // Tab from `last` goes to `first`, selecting its text, and Shift+Tab from `first` to `last`, as
 // in a window.
 void WrapTabOrder(Element first, Element last);
 void Focus(Element element);
+// Words a screen reader says as the focus first enters the window, as the page opens.
+void NameWindow(std::string_view text);
+// Focuses a text input with its whole text selected, as Tab leaves it.
+void FocusAndSelect(Element input);
 
 // Puts `text` as the one content of a live region: a new node, so that a screen reader speaks
 // it even when it says what the region said last.
 void ReplaceLiveText(Element region, std::string_view text);
+// Leaves a live region with nothing to say, so that nothing old is read from it again.
+void ClearLiveText(Element region);
 
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);

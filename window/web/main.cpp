@@ -17,6 +17,15 @@ EMSCRIPTEN_KEEPALIVE void sudoku_cell_input(int cell, const char* text, int leng
   page->CellInput(cell, std::string_view(text, static_cast<std::size_t>(length)));
 }
 
+EMSCRIPTEN_KEEPALIVE int sudoku_cell_arrow(int cell, int arrow, int position, int length,
+                                           int selected) {
+  return page->CellArrow(cell, arrow, position, length, selected) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int sudoku_cell_alt_letter(int cell, int letter) {
+  return page->CellAltLetter(cell, static_cast<char>(letter)) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void sudoku_button_click(int which) {
   page->ButtonClick(static_cast<sudoku::web::Button>(which));
 }

@@ -2,6 +2,7 @@
 // shared behaviour tells.
 #include "window/web/muligheter_page.h"
 
+#include <optional>
 #include <string>
 
 #include "window/accessible_names.h"
@@ -48,6 +49,8 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
   BuildSurface();
   BuildDigitPad(text1_);
   WrapTabOrder(text1_.front(), fyll_inn_knappen_);
+  // Read as the page opens: how to move through the grid and hear a unit.
+  NameWindow(kGridKeysHelp);
 
   behaviour_.Form_Load();
   Focus(text1_[0]);
@@ -70,6 +73,7 @@ void MuligheterPage::BuildCells() {
     SetAttribute(cell, "spellcheck", "false");
     SetValue(cell, layout::kCellDesignText);
     ListenForInput(cell, i);
+    ListenForGridKeys(cell, i);
     text1_[i] = cell;
   }
 }
@@ -151,6 +155,33 @@ void MuligheterPage::ButtonClick(Button which) {
   if (which == Button::kPussUt) behaviour_.Puss_ut_knappen_Click();
 }
 
+bool MuligheterPage::CellArrow(int cell, int arrow, int position, int length, int selected) {
+  static constexpr GridKey kArrows[] = {GridKey::kUp, GridKey::kDown, GridKey::kLeft,
+                                        GridKey::kRight};
+  if (arrow < 0 || arrow >= 4 || position < 0 || length < 0 || selected < 0) return false;
+  return CellKey(cell, kArrows[arrow],
+                 CellCaret{static_cast<std::size_t>(position), static_cast<std::size_t>(length),
+                           static_cast<std::size_t>(selected)});
+}
+
+bool MuligheterPage::CellAltLetter(int cell, char letter) {
+  const std::optional<GridKey> key = UnitKeyFor(letter);
+  return key && CellKey(cell, *key, CellCaret{});
+}
+
+bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
+  const KeyAnswer answer = Text1_KeyDown(behaviour_.shown(), cell, key, caret);
+  if (answer.focus >= 0) {
+    FocusAndSelect(text1_[answer.focus]);
+    // Chromium tells of the new cell's caret before its focus, and Orca takes that for the
+    // arrow's own move within a text: it reads the cell's text alone, not its name or its
+    // candidates. The page says them.
+    Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
+  }
+  if (!answer.words.empty()) Announce(answer.words);
+  return answer.handled;
+}
+
 void MuligheterPage::SetCellText(int cell, std::string_view text) {
   // Writing a value raises no input event in a browser: the change is reported here, before
   // the write returns, with what the input holds.
@@ -196,6 +227,9 @@ void MuligheterPage::SetLabelDescription(int label, std::string_view words) {
 void MuligheterPage::Announce(std::string_view words) { ReplaceLiveText(kunngjoring_, words); }
 
 void MuligheterPage::ShowMessage(std::string_view title, std::string_view text) {
+  // The page behind a modal dialog is hidden from a screen reader until it closes, and then its
+  // live region would be read anew as if it had just changed: it closes with nothing to say.
+  ClearLiveText(kunngjoring_);
   ShowDialog(title, text);
 }
 

@@ -7,6 +7,7 @@
 
 #include "logic/board.h"
 #include "window/controls.h"
+#include "window/grid_keys.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
 #include "window/web/dom.h"
@@ -25,12 +26,17 @@ class MuligheterPage final : private Controls {
   // The page's events: a user's edit of a cell (the text it now holds), a button's click.
   void CellInput(int cell, std::string_view text);
   void ButtonClick(Button which);
+  // A key in a cell: an arrow (0 up, 1 down, 2 left, 3 right) with the caret as it stands, or
+  // Alt with a letter. Returns whether the page took the key, which then does nothing else.
+  bool CellArrow(int cell, int arrow, int position, int length, int selected);
+  bool CellAltLetter(int cell, char letter);
 
  private:
   void BuildCells();
   void BuildButtonsAndCaptions();
   void BuildCandidateLabels();
   void BuildSurface();
+  bool CellKey(int cell, GridKey key, const CellCaret& caret);
 
   // Controls
   void SetCellText(int cell, std::string_view text) override;

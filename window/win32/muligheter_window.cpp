@@ -3,10 +3,12 @@
 #include "window/win32/muligheter_window.h"
 
 #include "window/accessible_names.h"
+#include "window/grid_keys.h"
 #include "window/layout.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/single_line.h"
 #include "window/win32/text_conversion.h"
+#include "window/win32/uia_notification.h"
 
 namespace sudoku::win32 {
 
@@ -74,6 +76,8 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
   BuildButtons();
   BuildCandidatePanel();
   BuildAnnouncer();
+  // Named by its caption, and described by its keys, read as the window opens.
+  SpeakWith(hwnd_, *this);
   built_ = true;
   behaviour_.Form_Load();
 }
@@ -110,6 +114,7 @@ void MuligheterWindow::BuildCellGrid() {
                           scale_.Pixels(layout::CellRect(i)), kFirstCellId + i, cell_font_);
     SendMessageW(text1_[i], EM_SETLIMITTEXT, 0, 0);  // 0 lifts the limit as far as it goes
     KeepToOneLine(text1_[i]);
+    ListenForGridKeys(text1_[i], *this);
     SpeakWith(text1_[i], *this);
   }
 }
@@ -266,11 +271,25 @@ void MuligheterWindow::BuildAnnouncer() {
   SpeakWith(kunngjoring_, *this);
 }
 
-// MSAA has no announcement; a live region's change is the nearest a screen reader follows.
+// A UI Automation notification where Windows has one. MSAA has no announcement: elsewhere a live
+// region's change is the nearest a screen reader follows. Never both, or it would be heard twice.
 void MuligheterWindow::Announce(std::string_view words) {
   announcement_ = Utf16(words);
+  if (RaiseNotification(kunngjoring_, announcement_)) return;
   AnnounceNameChange(kunngjoring_);
   AnnounceLiveRegionChange(kunngjoring_);
+}
+
+bool MuligheterWindow::OnGridKey(HWND edit, GridKey key, const CellCaret& caret) {
+  const int cell = IndexOf(edit, kFirstCellId);
+  if (cell < 0 || edit != text1_[cell]) return false;
+  const KeyAnswer answer = Text1_KeyDown(behaviour_.shown(), cell, key, caret);
+  if (answer.focus >= 0) {
+    SetFocus(text1_[answer.focus]);
+    SendMessageW(text1_[answer.focus], EM_SETSEL, 0, -1);  // as Tab leaves it
+  }
+  if (!answer.words.empty()) Announce(answer.words);
+  return answer.handled;
 }
 
 void MuligheterWindow::SetCellDescription(int cell, std::string_view) {
@@ -289,6 +308,7 @@ std::wstring MuligheterWindow::AccessibleName(HWND control) const {
   if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
     return Utf16(behaviour_.shown().labels[label].caption);
   if (control == kunngjoring_) return announcement_;
+  if (control == hwnd_) return Utf16(kCaption);
   return {};
 }
 
@@ -297,6 +317,7 @@ std::wstring MuligheterWindow::AccessibleDescription(HWND control) const {
     return Utf16(behaviour_.shown().cells[cell].description);
   if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
     return Utf16(behaviour_.shown().labels[label].description);
+  if (control == hwnd_) return Utf16(kGridKeysHelp);
   return {};
 }
 

@@ -13,12 +13,13 @@
 #include "window/step_colours.h"
 #include "window/win32/accessible_control.h"
 #include "window/win32/gdi.h"
+#include "window/win32/grid_keys_hook.h"
 #include "window/win32/painter.h"
 #include "window/win32/win32_layout.h"
 
 namespace sudoku::win32 {
 
-class MuligheterWindow final : private Controls, private AccessibleWords {
+class MuligheterWindow final : private Controls, private AccessibleWords, private GridKeysListener {
  public:
   struct Options {
     SystemColours system_colours = &GetSysColor;  // tests swap in colours they can tell apart
@@ -78,6 +79,9 @@ class MuligheterWindow final : private Controls, private AccessibleWords {
   // sudoku::win32::AccessibleWords: the cells' and labels' names and descriptions
   std::wstring AccessibleName(HWND control) const override;
   std::wstring AccessibleDescription(HWND control) const override;
+
+  // sudoku::win32::GridKeysListener: the arrows and the unit keys in the cells
+  bool OnGridKey(HWND edit, GridKey key, const CellCaret& caret) override;
 
   ComApartment com_apartment_;  // outlives the window: it is destroyed last
   HINSTANCE instance_;

@@ -1,0 +1,70 @@
+// What the arrows and the unit keys do from a cell.
+#include "window/grid_keys.h"
+
+#include <cassert>
+
+#include "logic/board.h"
+#include "window/accessible_names.h"
+
+namespace sudoku {
+namespace {
+
+struct ArrowStep {
+  GridKey key;
+  int rows;
+  int columns;
+};
+constexpr std::array<ArrowStep, 4> kArrowSteps = {{
+    {GridKey::kUp, -1, 0},
+    {GridKey::kDown, 1, 0},
+    {GridKey::kLeft, 0, -1},
+    {GridKey::kRight, 0, 1},
+}};
+
+// Left and Right edit the text until the caret can go no further that way, or while the whole
+// text is selected, as after Tab: then, and in an empty cell at once, they move on.
+bool LeavesText(GridKey key, const CellCaret& caret) {
+  if (caret.selected == caret.length) return true;
+  if (caret.selected > 0) return false;
+  if (key == GridKey::kLeft) return caret.position == 0;
+  if (key == GridKey::kRight) return caret.position >= caret.length;
+  return true;
+}
+
+}  // namespace
+
+std::optional<GridKey> UnitKeyFor(char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  for (const UnitKey& row : kUnitKeys)
+    if (row.letter == letter) return row.key;
+  return std::nullopt;
+}
+
+std::string ReachedCellWords(const ShownBoard& board, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  std::string words = CellAccessibleName(cell);
+  const std::string& description = board.cells[cell].description;
+  if (!description.empty()) words += ", " + description;
+  return words;
+}
+
+KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret) {
+  if (cell < 0 || cell >= kCellCount) return {};
+  for (const UnitKey& row : kUnitKeys)
+    if (row.key == key)
+      return {.handled = true, .words = UnitWords(board, row.unit, UnitOf(row.unit, cell))};
+
+  for (const ArrowStep& step : kArrowSteps) {
+    if (step.key != key) continue;
+    if (!LeavesText(key, caret)) return {};
+    const int row = RowOf(cell) + step.rows;
+    const int column = ColumnOf(cell) + step.columns;
+    if (row < 1 || row > kSide || column < 1 || column > kSide)
+      return {.handled = true, .words = kEdgeWords};
+    return {.handled = true, .focus = CellAt(row, column), .words = {}};
+  }
+  assert(false && "every key has a row");
+  return {};
+}
+
+}  // namespace sudoku

@@ -1,0 +1,28 @@
+// Hands the arrows and the unit keys pressed in the window's cells to the shared behaviour, and
+// carries out its answer: moves the focus, or announces.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string_view>
+
+namespace sudoku::qt {
+
+class MuligheterWindow;
+
+class GridKeysFilter final : public QObject {
+  Q_OBJECT
+
+ public:
+  using Announce = std::function<void(std::string_view words)>;
+  GridKeysFilter(MuligheterWindow& window, Announce announce);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MuligheterWindow& window_;
+  Announce announce_;
+};
+
+}  // namespace sudoku::qt

@@ -1,0 +1,81 @@
+// Speaks a unit's cells and what it lacks, from the board as shown.
+#include "window/unit_words.h"
+
+#include <array>
+#include <cassert>
+#include <string_view>
+
+#include "logic/board.h"
+
+namespace sudoku {
+namespace {
+
+struct UnitRow {
+  UnitKind kind;
+  const char* name;  // said before the unit's number
+  const UnitTable& members;
+  int (*unit_of)(int cell);
+};
+
+int RowUnit(int cell) { return RowOf(cell); }
+int ColumnUnit(int cell) { return ColumnOf(cell); }
+
+const std::array<UnitRow, 3> kUnits = {{
+    {UnitKind::kRow, "Rad", kRowMembers, &RowUnit},
+    {UnitKind::kColumn, "Kolonne", kColumnMembers, &ColumnUnit},
+    {UnitKind::kBox, "Boks", kBoxMembers, &BoxOf},
+}};
+
+const UnitRow& RowFor(UnitKind kind) {
+  for (const UnitRow& row : kUnits)
+    if (row.kind == kind) return row;
+  assert(false && "every kind has a row");
+  return kUnits[0];
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Speech reads a run of digits as one number ("12" as twelve): a space between each two keeps
+// them digits, and tells them apart from the comma between cells.
+void AppendSpoken(std::string_view text, std::string& words) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && IsDigit(text[i - 1]) && IsDigit(text[i])) words += ' ';
+    words += text[i];
+  }
+}
+
+}  // namespace
+
+int UnitOf(UnitKind kind, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  return RowFor(kind).unit_of(cell);
+}
+
+std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
+  assert(unit >= 1 && unit <= kUnitCount);
+  const UnitRow& row = RowFor(kind);
+  std::string words = std::string(row.name) + ' ' + std::to_string(unit) + ": ";
+  bool first = true;
+  for (int cell : row.members[unit]) {
+    if (!first) words += ", ";
+    first = false;
+    const std::string& text = board.cells[cell].text;
+    if (text.empty())
+      words += "tom";
+    else
+      AppendSpoken(text, words);
+  }
+  std::string lacking;
+  for (char digit = '1'; digit <= '6'; ++digit) {
+    bool held = false;
+    for (int cell : row.members[unit])
+      held = held || board.cells[cell].text.find(digit) != std::string::npos;
+    if (held) continue;
+    if (!lacking.empty()) lacking += ", ";
+    lacking += digit;
+  }
+  words += lacking.empty() ? ". Ingen mangler." : ". Mangler " + lacking + '.';
+  return words;
+}
+
+}  // namespace sudoku
