@@ -27,6 +27,15 @@ else
   exit 1
 fi
 
+# lintian's view of the same package: no hardening tag, at any level.
+hardening_tags=hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro
+tags=$(lintian --display-info --tags "$hardening_tags" "${debs[0]}")
+if [ -n "$tags" ]; then
+  echo "$tags" >&2
+  exit 1
+fi
+echo " lintian: no hardening tag"
+
 # The Windows program: ASLR with a 64-bit base, no executable data, no link time in its header,
 # and the stack protector linked in (its guard and its failure handler).
 echo "$exe:"

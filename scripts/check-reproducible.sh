@@ -3,13 +3,9 @@
 # here with scripts/package.sh, then again from a second clone at another path, later, in another
 # time zone and locale, and compares the two byte for byte: the Debian package, the Windows
 # program, its installer and its zip, and the web page's zip. Fails on any file that differs.
-# Usage: scripts/check-reproducible.sh   (from a checkout without uncommitted changes)
+# Usage: scripts/check-reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-  echo "uncommitted changes: the second build is of the last commit; commit them first" >&2
-  exit 1
-fi
 packages=(
   "build/release/packages/sudokuhjelp_*_amd64.deb"
   "build/windows/window/win32/sudokuhjelp.exe"
@@ -24,7 +20,17 @@ scripts/package.sh
 # A path of another length, so that a path that leaks into a file shows as a difference.
 second=$(mktemp -d "${TMPDIR:-/tmp}/sudokuhjelp-second-build.XXXXXX")/another/checkout
 echo "== the packages, built again in $second"
-git clone --quiet --no-local "$PWD" "$second"
+changes=$(git stash create)
+if [ -z "$changes" ]; then
+  git clone --quiet --no-local "$PWD" "$second"
+else
+  # Uncommitted changes: the tracked files as they stand here, with the last commit's time, as
+  # package.sh gives it here.
+  echo "(with the uncommitted changes to tracked files)"
+  mkdir -p "$second"
+  git archive "$changes" | tar -x -C "$second"
+  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+fi
 (cd "$second" && TZ=Pacific/Chatham LC_ALL=C.UTF-8 scripts/package.sh)
 
 echo "== compared byte for byte"
