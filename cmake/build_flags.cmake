@@ -26,16 +26,18 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-# The hardening a distribution builds its programs with (Debian's hardening=+all), as one table.
-set(hardening_compile_options
-  -fstack-protector-strong
-  -fstack-clash-protection
-)
-# Control-flow protection (CET): only x86 has it.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-  list(APPEND hardening_compile_options -fcf-protection)
+# The hardening a distribution builds its programs with (Debian's hardening=+all).
+add_compile_options(-fstack-protector-strong)
+# Windows has neither of the next two: it probes every large stack frame itself (___chkstk_ms),
+# and mingw-w64's GCC fails on stack-clash probes in the frames it unwinds; its control-flow guard
+# is another mechanism than the landing marks that -fcf-protection (CET) writes, which only x86
+# has.
+if(NOT WIN32)
+  add_compile_options(-fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+    add_compile_options(-fcf-protection)
+  endif()
 endif()
-add_compile_options(${hardening_compile_options})
 
 # The checked variants of memcpy, sprintf and the like need the optimiser to know the sizes, so
 # only optimised builds get them. Under AddressSanitizer they would only hide calls from its own
