@@ -29,16 +29,16 @@ else
   echo "(with the uncommitted changes to tracked files)"
   mkdir -p "$second"
   git archive "$changes" | tar -x -C "$second"
-  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
 fi
 (cd "$second" && TZ=Pacific/Chatham LC_ALL=C.UTF-8 scripts/package.sh)
 
 echo "== compared byte for byte"
 status=0
 for pattern in "${packages[@]}"; do
-  # shellcheck disable=SC2206  # the pattern names one file; the glob finds it
-  here=($pattern)
-  there=("$second"/$pattern)
+  # shellcheck disable=SC2206  # each pattern names one file; the glob finds it
+  here=($pattern) there=("$second"/$pattern)
   if [ ! -f "${here[0]}" ] || [ ! -f "${there[0]}" ]; then
     echo "missing: $pattern" >&2
     status=1

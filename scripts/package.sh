@@ -10,7 +10,8 @@ scripts/install-deps.sh
 # One commit gives the same bytes wherever and whenever it is built: every time stamp in the
 # packages is the last commit's, and the builder's umask does not reach the files' modes.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
-  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
 fi
 umask 022
 cmake --preset release -B "$build" >/dev/null
