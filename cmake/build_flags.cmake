@@ -53,9 +53,19 @@ if(WIN32)
   add_link_options(-Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat
                    -Wl,--no-insert-timestamp -fstack-protector-strong)
 else()
-  # A position-independent executable, and relocations made read-only at start, all bound at once.
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported()
+  # Relocations made read-only at start, all bound at once.
   add_link_options(-Wl,-z,relro -Wl,-z,now)
+  # A position-independent executable: Debian's compilers build one by default. Only a compiler
+  # that does not is asked for it, since asking makes every library -fPIC, whose calls the
+  # optimiser may no longer inline (a keystroke costs some 4 % more instructions so).
+  include(CheckCXXSourceCompiles)
+  check_cxx_source_compiles("#ifndef __PIE__
+#error
+#endif
+int main() {}" SUDOKU_PIE_BY_DEFAULT)
+  if(NOT SUDOKU_PIE_BY_DEFAULT)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+  endif()
 endif()
