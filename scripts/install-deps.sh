@@ -14,9 +14,11 @@ packages=(
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
   lintian man-db                              # checks the Debian package and its manual page
+  devscripts                                  # hardening-check, on the packaged program
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
   wixl msitools                               # its installer (an MSI) and the installer's test
+  gir1.2-libmsi-1.0                           # the installer's summary, from Python (python3-gi)
   at-spi2-core dbus-daemon                    # the accessibility bus and its registry, on a
   python3-gi gir1.2-atspi-2.0                 # session bus of the test's own; a reader in Python
   orca python3-xlib                           # the screen reader itself, and real keys (XTest)

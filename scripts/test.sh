@@ -5,7 +5,8 @@
 # soak of the Qt window with 10,000 random actions, the Windows program's tests under Wine and a
 # soak of its window with as many, the web page's tests in headless Chromium, and its Lighthouse
 # audit. Last, lintian on the Debian package that scripts/package.sh makes, failing on any error
-# or warning.
+# or warning; the packaged programs' hardening; and a second build of the packages from a clone
+# at another path, which must give the very same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,5 @@ scripts/test-web.sh
 scripts/lighthouse.sh
 debs=$(scripts/package.sh | grep '\.deb$')
 lintian --fail-on error,warning --display-info $debs
+scripts/check-hardening.sh
+scripts/check-reproducible.sh

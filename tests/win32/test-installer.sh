@@ -79,9 +79,11 @@ cmp -s "$folder/sudokuhjelp.exe" "$program" || fail "after the upgrade the progr
 
 run msiexec /i "$msi" /qn || fail "installing the same installer again fails: $?"
 expect_one_entry "$version"
-# An installer of the same version built anew carries a new product code: it replaces the
-# installed one too, rather than going in beside it.
-"$here/../../packaging/windows/make-msi.sh" "$version" "$program" "$licence" "$icon" "$scratch/again.msi"
+# An installer of the same version built from files that differ carries a product code of its
+# own: it replaces the installed one too, rather than going in beside it.
+{ cat "$licence"; printf '\r\n'; } >"$scratch/LICENSE.txt"
+"$here/../../packaging/windows/make-msi.sh" "$version" "$program" "$scratch/LICENSE.txt" "$icon" \
+  "$scratch/again.msi"
 run msiexec /i "$scratch/again.msi" /qn || fail "a rebuilt installer of the same version fails: $?"
 expect_one_entry "$version"
 

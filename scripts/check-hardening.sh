@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Checks that the programs scripts/package.sh made are built hardened, as a distribution builds
+# its own: Debian's hardening-check on the program in the Debian package, and the Windows
+# program's header and stack protector. Fails on any protection missing.
+# Usage: scripts/check-hardening.sh   (after scripts/package.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+debs=(build/release/packages/sudokuhjelp_*_amd64.deb)
+program=build/release/window/qt/sudokuhjelp  # the same program before the package strips it
+exe=build/windows/window/win32/sudokuhjelp.exe
+for file in "${debs[@]}" "$program" "$exe"; do
+  [ -f "$file" ] || { echo "$file is missing: run scripts/package.sh first" >&2; exit 1; }
+done
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "${debs[0]}" "$unpacked"
+# Control-flow protection is left to the check below: Debian 12's C library links its own start-up
+# code (Scrt1.o, crti.o, crtn.o) without the marking, so the linker drops the program's mark, as
+# it does for every program of Debian 12; marking it anyway would vouch for code that has none.
+hardening-check --nocfprotection "$unpacked/usr/games/sudokuhjelp"
+# The program's own code is built for it: its functions start with the landing instruction.
+if objdump -d --disassemble=main "$program" | grep -A1 '<main>:' | grep -q endbr64; then
+  echo " Control flow protection of the program's own code: yes (main starts with endbr64)"
+else
+  echo "$program: main does not start with endbr64: not built with -fcf-protection" >&2
+  exit 1
+fi
+
+# lintian's view of the same package: no hardening tag, at any level.
+hardening_tags=hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro
+tags=$(lintian --display-info --tags "$hardening_tags" "${debs[0]}")
+if [ -n "$tags" ]; then
+  echo "$tags" >&2
+  exit 1
+fi
+echo " lintian: no hardening tag"
+
+# The Windows program: ASLR with a 64-bit base, no executable data, no link time in its header,
+# and the stack protector linked in (its guard and its failure handler).
+echo "$exe:"
+header=$(x86_64-w64-mingw32-objdump -p "$exe")
+status=0
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+  if grep -qw "$flag" <<<"$header"; then echo " $flag: yes"; else echo " $flag: no" >&2; status=1; fi
+done
+if grep -q '^Time/Date.*1970$' <<<"$header"; then
+  echo " No link time in the header: yes"
+else
+  echo " No link time in the header: no ($(grep '^Time/Date' <<<"$header"))" >&2
+  status=1
+fi
+if x86_64-w64-mingw32-nm "$exe" | grep -qw __stack_chk_fail; then
+  echo " Stack protected: yes"
+else
+  echo " Stack protected: no, __stack_chk_fail not found" >&2
+  status=1
+fi
+exit "$status"
