@@ -217,11 +217,15 @@ class Soak {
         "1,000 actions (fitted; at most %.1f)\n",
         second_half.size(), heap_counted ? "heap in use" : "resident memory", trend,
         kHeapTrendMbPerThousand);
-    if (heap_counted && trend > kHeapTrendMbPerThousand)
-      throw Mismatch("after \"Puss ut\" the heap in use grows by " + std::to_string(trend) +
-                     " MB for every 1,000 actions over the second half of the run, past its "
-                     "bound of " +
-                     std::to_string(kHeapTrendMbPerThousand));
+    if (heap_counted && trend > kHeapTrendMbPerThousand) {
+      char figures[96];
+      std::snprintf(figures, sizeof figures,
+                    "%.3f MB for every 1,000 actions, past its bound of %.1f", trend,
+                    kHeapTrendMbPerThousand);
+      throw Mismatch(std::string("after \"Puss ut\" the heap in use grows over the second half "
+                                 "of the run by ") +
+                     figures);
+    }
   }
 
   // Right after a clear the memory stands within its slack of where it stood at start.
