@@ -1,20 +1,39 @@
-// Time of the Qt window's handlers offscreen: a keystroke in a cell, and one fill-in step.
-// The window is shown; between timed events the event loop runs and paints what changed, as it
+// Time of the Qt window's handlers offscreen: a keystroke in a cell, and one fill-in step. The
+// window is shown; between timed events the event loop runs and paints what changed, as it
 // would between a user's actions, so each event starts on a settled window but no painting is
-// timed.
+// timed. Beside them, the same keystroke in the behaviour alone, with controls that show nothing,
+// and the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "bench/boards.h"
+#include "window/muligheter.h"
 #include "window/qt/candidate_label.h"
 #include "window/qt/muligheter_window.h"
+
+// Every operator new in this process, counted. Qt's strings allocate with malloc, so only the
+// behaviour's allocations, in the standard library's strings, are counted in full.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -80,6 +99,64 @@ void Keystroke(benchmark::State& state, std::size_t long_neighbour) {
   state.counters["median_us"] = MedianMicroseconds(samples);
 }
 
+// Controls that show nothing; a cell holds what it is given at once, as the contract asks.
+class NullControls final : public sudoku::Controls {
+ public:
+  sudoku::Muligheter* behaviour = nullptr;
+
+  void SetCellText(int cell, std::string_view text) override {
+    behaviour->Text1_Change(cell, text);
+  }
+  void SetCellColour(int, sudoku::Colour) override {}
+  void SetCaption(int, std::string_view) override {}
+  void SetBold(int, bool) override {}
+  void SetLabelColour(int, sudoku::Colour) override {}
+  void CentreLabel(int) override {}
+  void SetSwatchColour(int, sudoku::Colour) override {}
+  void SetCellDescription(int, std::string_view) override {}
+  void SetLabelDescription(int, std::string_view) override {}
+  void Announce(std::string_view) override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+};
+
+// The keystroke above in the behaviour alone: what every front-end pays before its controls
+// show anything. Counts the heap allocations of each keystroke, which is most of its time.
+void BehaviourKeystroke(benchmark::State& state) {
+  NullControls controls;
+  sudoku::Muligheter behaviour(controls);
+  controls.behaviour = &behaviour;
+  behaviour.Form_Load();
+  const auto texts = boards::TypicalTexts();
+  for (int i = 0; i < sudoku::kCellCount; ++i)
+    if (!texts[i].empty()) behaviour.Text1_Change(i, texts[i]);
+  if (!behaviour.shown().cells[boards::kTypedCell].text.empty())
+    state.SkipWithError("the typed cell is not empty");
+
+  const std::string_view keys[2] = {"3", ""};
+  std::vector<double> samples;
+  samples.reserve(static_cast<std::size_t>(state.max_iterations));
+  int next = 0;
+  const long allocations_before = allocations.load();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    behaviour.Text1_Change(boards::kTypedCell, keys[next]);
+    const auto end = Clock::now();
+    next ^= 1;
+    samples.push_back(Seconds(start, end));
+    state.SetIterationTime(samples.back());
+  }
+  // The vector of samples was reserved before: every allocation counted is the keystrokes'.
+  const long made = allocations.load() - allocations_before;
+  // The label shows what was typed, or the cell's candidates once the text is gone again.
+  const std::string& candidates = behaviour.state().Candidates[boards::kTypedCell];
+  if (behaviour.shown().labels[boards::kTypedCell].caption != (next == 1 ? "3" : candidates))
+    state.SkipWithError("the label does not follow the keystrokes");
+  state.counters["median_us"] = MedianMicroseconds(samples);
+  state.counters["allocations"] =
+      static_cast<double>(made) /
+      static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+
 // One press of "Fyll inn sikre" on the freshly typed typical board. The board is typed again
 // before each step, untimed; the step number alternates so that every step really recolours
 // the cells it fills.
@@ -115,6 +192,7 @@ BENCHMARK_CAPTURE(Keystroke, typical_board, 0)->UseManualTime()->Unit(benchmark:
 BENCHMARK_CAPTURE(Keystroke, neighbour_100000_chars, 100'000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BehaviourKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillInStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

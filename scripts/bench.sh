@@ -36,6 +36,7 @@ declare -A target=(
   [ComputeCandidates/every_cell_10000_chars]=3000
   [Keystroke/typical_board/manual_time]=20
   [Keystroke/neighbour_100000_chars/manual_time]=500
+  [BehaviourKeystroke/manual_time]=2
   [FillInStep/manual_time]=50
 )
 echo
@@ -49,6 +50,8 @@ for file in "$out/candidates.json" "$out/window.json"; do
       printf '%-46s %9.3f us %9s us\n' "$name" "$micros" "${target[$name]:-?}"
     done
 done
+jq -r '.benchmarks[] | select(.aggregate_name == "median" and .allocations != null)
+       | "\(.run_name): \(.allocations) heap allocations for each keystroke"' "$out/window.json"
 # Wall time waits on the X server and on whatever else the machine runs; the processor time the
 # process itself spent is steadier, so both are shown.
 jq -r 'def ms: . * 1000 | round; def ratio: . * 100 | round / 100;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the web page and drives it in headless Chromium with seeded
-# random user actions, checking every label after each batch. Prints the seed; a failure prints
-# the actions that led to it.
+# random user actions, checking every label after each batch. Prints the seed, and every 1,000
+# actions the WebAssembly memory and the JavaScript heap in use; a failure prints the actions that
+# led to it.
 # Usage: scripts/soak-web.sh [ACTIONS] [SEED]   (default 10000 actions, a random seed)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,8 +2,9 @@
 # Soaks the Qt window: ACTIONS (default 100000) seeded random actions of a user on the real window,
 # offscreen, in one process under AddressSanitizer and UndefinedBehaviorSanitizer, each checked,
 # and the whole display against a model of the display rules every 250. Prints the action count,
-# the time and the memory at start and end. Fails on any mismatch, sanitizer report, leak, or
-# memory that "Puss ut" does not bring back near the start. SEED (default 1) picks another run.
+# the time and the memory at start, every 10,000 actions at most, and at end. Fails on any
+# mismatch, sanitizer report, leak, memory that "Puss ut" does not bring back near the start, or a
+# heap after "Puss ut" that climbs over the run's second half. SEED (default 1) picks another run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 actions=${1:-100000}

@@ -252,33 +252,44 @@ class WindowBehaviour : public QObject {
   }
 
   // A cell's undo history keeps no more than its last edits: pasting a long text and emptying the
-  // cell over and over leaves the memory in use where the first round left it, and undo still
-  // takes back the latest typing.
+  // cell over and over leaves the memory in use near where it stood before the first paste, and
+  // undo still takes back the latest typing.
+  void PastingAndEmptyingAgainKeepsMemoryLevel_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");  // after the paste
+    const QString xs(1'000'000, u'x');
+    QTest::newRow("a million characters") << xs << xs;
+    // The cell keeps two characters, but would record all of them before cutting the text.
+    QTest::newRow("two digits, a line break and a million characters") << "12\n" + xs << "12";
+  }
   void PastingAndEmptyingAgainKeepsMemoryLevel() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
     MuligheterWindow window;
     window.show();
     QLineEdit* cell = window.Text1(13);
-    const QString long_text(1'000'000, u'x');
-    QApplication::clipboard()->setText(long_text);
-    if (QApplication::clipboard()->text() != long_text)
+    QApplication::clipboard()->setText(pasted);
+    if (QApplication::clipboard()->text() != pasted)
       QSKIP("this platform's clipboard is not available");
-    auto paste_and_empty = [&] {
+    QCoreApplication::processEvents();
+    const qint64 before = HeapInUse();
+    for (int round = 0; round < 6; ++round) {
       QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
       QCoreApplication::processEvents();
+      QCOMPARE(cell->text(), held);
       QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(cell, Qt::Key_Delete);
       QCoreApplication::processEvents();
-    };
-    paste_and_empty();
-    const qint64 after_first_round = HeapInUse();
-    for (int round = 0; round < 5; ++round) paste_and_empty();
+    }
     QCOMPARE(cell->text(), QString());
-    const qint64 growth = HeapInUse() - after_first_round;
-    QVERIFY2(growth < 8 << 20, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+    const qint64 growth = HeapInUse() - before;
+    QVERIFY2(growth < 4 << 20, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 
-    fixture::Type(cell, QStringLiteral("12"));
+    fixture::Type(cell, QStringLiteral("34"));
     QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(QStringLiteral("12").startsWith(cell->text()) && cell->text().size() < 2);
+    // Undo takes back the typing and, where the cell recorded it, the emptying before it.
+    const QString undone = cell->text();
+    QVERIFY2(undone.isEmpty() || undone == u"3" || undone == held, qPrintable(undone));
     CheckDisplayMatchesBoard(window, "after undo");
   }
 

@@ -118,8 +118,10 @@ bool Muligheter::DescribeBoard() {
   for (int i = 0; i < kCellCount; ++i) {
     sure[i] = shown_.cells[i].text.empty() && IsSure(state_.Candidates[i]);
     DescribeCell(i);
-    DescribeLabel(i, sure[i]);
+    // A label's words tell only its place and whether it is sure.
+    if (!described_ || sure[i] != sure_[i]) DescribeLabel(i, sure[i]);
   }
+  described_ = true;
   const bool changed = sure != sure_;
   sure_ = sure;
   return changed;
@@ -158,11 +160,21 @@ void Muligheter::ColourLabel(int label, Colour colour) {
 }
 
 void Muligheter::DescribeCell(int cell) {
+  CellLook& look = shown_.cells[cell];
+  const bool empty = look.text.empty();
+  const std::string_view candidates =
+      empty && look.filled_in_step == 0 ? std::string_view(state_.Candidates[cell]) : "";
+  CellWordsSource& from = cell_words_from_[cell];
+  if (described_ && from.filled_in_step == look.filled_in_step && from.empty == empty &&
+      from.candidates == candidates)
+    return;
+  from.filled_in_step = look.filled_in_step;
+  from.empty = empty;
+  from.candidates.assign(candidates);
   // The colour a fill step gave stays, but its words only while the step's digit does. A cell
   // the user filled shows its text, and its name and text say all.
-  CellLook& look = shown_.cells[cell];
   std::string words = look.filled_in_step > 0 ? FilledInStepWords(look.filled_in_step)
-                      : look.text.empty()     ? EmptyCellWords(state_.Candidates[cell])
+                      : empty                 ? EmptyCellWords(candidates)
                                               : std::string();
   if (look.description == words) return;
   look.description = std::move(words);

@@ -2,8 +2,10 @@
 // and procedures.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "logic/candidates.h"
@@ -71,6 +73,16 @@ class Muligheter {
   WindowState state_;
   ShownBoard shown_;
   std::bitset<kCellCount> sure_;  // the empty cells with one candidate, as last described
+
+  // What a cell's words were last made from. A keystroke changes the words of a few cells only,
+  // so the others' are not made again.
+  struct CellWordsSource {
+    int filled_in_step = 0;
+    bool empty = false;
+    std::string candidates;  // an empty cell's, unless a fill step wrote it; at most six digits
+  };
+  std::array<CellWordsSource, kCellCount> cell_words_from_;
+  bool described_ = false;  // whether every cell and label has had its words made once
 };
 
 }  // namespace sudoku

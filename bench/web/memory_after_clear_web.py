@@ -18,24 +18,16 @@ CELLS = [0, 7, 14, 21, 28]
 TEXT = "x" * 500000 + "4" + "x" * 499999  # a digit, so the candidates are computed from it
 
 
-def measure(driver):
-    """WebAssembly memory and JavaScript heap in use, in MB, after a garbage collection."""
-    driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
-    wasm, js = driver.execute_script(
-        "return [Module.HEAPU8.length, performance.memory.usedJSHeapSize]")
-    return wasm / 2**20, js / 2**20
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with browser.served(sys.argv[1]) as address, \
-            browser.chromium(["--enable-precise-memory-info"]) as driver:
+            browser.chromium([browser.PRECISE_MEMORY]) as driver:
         page = Page(driver, address)
         page.load()
         page.allow_clipboard()
         driver.execute_cdp_cmd("HeapProfiler.enable", {})
-        rows = [("start", measure(driver))]
+        rows = [("start", browser.memory_in_use(driver))]
         for round_number in (1, 2):
             for cell in CELLS:
                 page.paste(cell, TEXT)
@@ -43,11 +35,11 @@ def main():
             if any(len(board["cells"][cell]["text"]) != len(TEXT) for cell in CELLS):
                 sys.exit("a paste did not arrive")
             rows.append(("round %d: five cells of 1,000,000 characters" % round_number,
-                         measure(driver)))
+                         browser.memory_in_use(driver)))
             page.click("Puss_ut_knappen")
             if any(cell["text"] for cell in page.board()["cells"]):
                 sys.exit("the clear left text behind")
-            rows.append(("round %d: after \"Puss ut\"" % round_number, measure(driver)))
+            rows.append(("round %d: after \"Puss ut\"" % round_number, browser.memory_in_use(driver)))
     print("web page: WebAssembly memory and JavaScript heap in use")
     for name, (wasm, js) in rows:
         print("  %-46s WebAssembly %6.1f MB, JavaScript %6.1f MB" % (name, wasm, js))

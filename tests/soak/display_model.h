@@ -65,6 +65,13 @@ inline std::string Utf8(std::u16string_view text) {
   return out;
 }
 
+// A string keeps the room of the longest text it has held. The soak's own strings must not stay
+// at megabytes after a long text has gone: the soak counts the memory in use as the window's.
+template <typename String>
+void GiveBackRoom(String& text) {
+  if (text.capacity() > 2 * text.size() + 64) text.shrink_to_fit();
+}
+
 struct LabelShown {
   std::string caption;
   bool bold = false;
@@ -87,6 +94,7 @@ class DisplayModel {
   void Edited(int cell, std::string text) {
     SetText(cell, std::move(text));
     labels_[cell].caption = cells_[cell].text;
+    GiveBackRoom(labels_[cell].caption);
     Redisplay();
   }
 
@@ -113,6 +121,7 @@ class DisplayModel {
     for (int i = 0; i < kCells; ++i) {
       SetText(i, "");
       labels_[i].caption.clear();
+      GiveBackRoom(labels_[i].caption);
       labels_[i].bold = false;
     }
     Redisplay();
@@ -143,6 +152,7 @@ class DisplayModel {
   void SetText(int cell, std::string text) {
     digits_[cell] = DigitsIn(text);
     cells_[cell].text = std::move(text);
+    GiveBackRoom(cells_[cell].text);
   }
 
   // Candidates from the board, then every label as the display rules say. Bold and colour are

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/soak/display_model.h"
+#include "tests/soak/memory_trend.h"
 #include "tests/soak/random_user.h"
 
 namespace soak {
@@ -34,16 +36,26 @@ inline Arguments ParseArguments(int argc, char** argv) {
   return parsed;
 }
 
-inline constexpr long kFullCheckEvery = 250;  // actions between two checks of the whole display
+inline constexpr long kFullCheckEvery = 250;   // actions between two checks of the whole display
+inline constexpr long kFiguresEvery = 10'000;  // at most, between two printed memory figures
 
 // After "Puss ut" the board is empty, and the memory returns near where it stood at start,
-// however long the texts the cells held before: the window keeps nothing of them but an undo
-// history bounded in length, the last text on the clipboard, and what a toolkit's control
-// never gives back (KeptBytesPerCharacter). Measured on the heap in use where a sanitizer
-// counts it; on resident memory otherwise, which also holds what the libraries load and cache
-// as the window is used.
+// however long the texts the cells held before. The window keeps of them only the room of each
+// cell's undo history at its largest, which the history's limit bounds; the last text on the
+// clipboard; the caches a toolkit fills as it is used, such as the glyphs of the characters it
+// has shown; and what a toolkit's control never gives back (KeptBytesPerCharacter). The soak's
+// own strings give their room back, so as not to count as the window's. Measured on the heap in
+// use where a sanitizer counts it; on resident memory otherwise, which also holds what the
+// libraries load and cache as the window is used.
 inline constexpr long kClearedSlackMb = 32;
 inline constexpr long kClearedResidentSlackMb = 64;
+
+// Those rooms and caches fill in the first thousands of actions and then stay. So over the
+// second half of a run the heap in use after the clears may climb by no more than this: a leak
+// that keeps 0.8 MB for every 1,000 actions fails even a run of 10,000, while the caches still
+// filling there add about 0.1. Resident memory wanders too much with the allocator's free lists
+// to fit: its trend is shown, not checked.
+inline constexpr double kHeapTrendMbPerThousand = 0.3;
 
 struct Mismatch : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -59,7 +71,7 @@ class Soak {
     try {
       RunActions(actions);
     } catch (const Mismatch& mismatch) {
-      std::printf("soak: FAILED at action %ld (seed %llu): %s\n", n_ + 1,
+      std::printf("soak: FAILED at action %ld (seed %llu): %s\n", std::min(n_ + 1, actions),
                   static_cast<unsigned long long>(seed_), mismatch.what());
       return 1;
     }
@@ -76,7 +88,7 @@ class Soak {
   // Every cell and every label against the model.
   virtual void CheckWholeDisplay() = 0;
   virtual long ResidentMb() const = 0;
-  virtual long HeapMb() const { return -1; }  // -1: not counted here
+  virtual long long HeapBytes() const { return -1; }  // -1: not counted here
   // Bytes a cell's control keeps, once emptied, for each character of the longest text it has
   // held: room its toolkit never gives back while the control lives.
   virtual long KeptBytesPerCharacter() const { return 0; }
@@ -115,15 +127,24 @@ class Soak {
  private:
   struct Memory {
     long resident_mb = -1, heap_mb = -1;
+    long long heap_bytes = -1;
   };
-  Memory Measure() const { return {ResidentMb(), HeapMb()}; }
+  Memory Measure() const {
+    const long long heap = HeapBytes();
+    return {ResidentMb(), heap < 0 ? -1 : static_cast<long>(heap >> 20), heap};
+  }
   struct AfterClears {
     long count = 0;
-    Memory fullest;  // the most memory in use right after a clear
+    Memory fullest;                 // the most memory in use right after a clear
+    std::vector<MemoryAt> figures;  // the memory in use right after each clear
   };
   static std::string Describe(Memory m) {
     std::string out = "resident " + std::to_string(m.resident_mb) + " MB";
-    if (m.heap_mb >= 0) out += ", heap in use " + std::to_string(m.heap_mb) + " MB";
+    if (m.heap_bytes >= 0) {
+      char heap[32];
+      std::snprintf(heap, sizeof heap, "%.1f", static_cast<double>(m.heap_bytes) / (1 << 20));
+      out += std::string(", heap in use ") + heap + " MB";
+    }
     return out;
   }
 
@@ -146,7 +167,7 @@ class Soak {
       ++count[kind];
       if ((n_ + 1) % kFullCheckEvery == 0) CheckWholeDisplay();
       if (action.what == Act::kClear) CheckCleared(at_start, after_clears);
-      if (actions >= 10 && (n_ + 1) % (actions / 10) == 0) {
+      if (actions >= 10 && (n_ + 1) % std::min(actions / 10, kFiguresEvery) == 0) {
         std::printf("soak: %ld actions, %.1f s, %s, step count %d\n", n_ + 1, seconds(),
                     Describe(Measure()).c_str(), model_.step());
         std::fflush(stdout);
@@ -175,10 +196,36 @@ class Soak {
           "(the longest cell text before was %zu characters)\n",
           after_clears.count, Describe(after_clears.fullest).c_str(),
           *std::max_element(longest_.begin(), longest_.end()));
+    CheckTrend(actions, after_clears);
     // A run that holds a busy stretch must have taken the count past the colour table, and on
     // to its limit, where fill-in steps must go on filling.
     if (actions >= kBusyStart + kBusyLength && (highest_step_ <= 100 || fills_at_limit_ == 0))
       throw Mismatch("the board was not kept busy enough to reach the step counts");
+  }
+
+  // Over the second half of the run the memory after the clears stays level: checked on the heap
+  // in use where it is counted, shown either way.
+  void CheckTrend(long actions, const AfterClears& seen) const {
+    std::vector<MemoryAt> second_half;
+    for (const MemoryAt& figure : seen.figures)
+      if (figure.action > actions / 2) second_half.push_back(figure);
+    if (second_half.size() < 2) return;
+    const bool heap_counted = HeapBytes() >= 0;
+    const double trend = MbPerThousandActions(second_half);
+    std::printf(
+        "soak: after the %zu clears of the second half the %s grew by %.3f MB for every "
+        "1,000 actions (fitted; at most %.1f)\n",
+        second_half.size(), heap_counted ? "heap in use" : "resident memory", trend,
+        kHeapTrendMbPerThousand);
+    if (heap_counted && trend > kHeapTrendMbPerThousand) {
+      char figures[96];
+      std::snprintf(figures, sizeof figures,
+                    "%.3f MB for every 1,000 actions, past its bound of %.1f", trend,
+                    kHeapTrendMbPerThousand);
+      throw Mismatch(std::string("after \"Puss ut\" the heap in use grows over the second half "
+                                 "of the run by ") +
+                     figures);
+    }
   }
 
   // Right after a clear the memory stands within its slack of where it stood at start.
@@ -187,6 +234,10 @@ class Soak {
     ++seen.count;
     seen.fullest.resident_mb = std::max(seen.fullest.resident_mb, now.resident_mb);
     seen.fullest.heap_mb = std::max(seen.fullest.heap_mb, now.heap_mb);
+    seen.fullest.heap_bytes = std::max(seen.fullest.heap_bytes, now.heap_bytes);
+    seen.figures.push_back({n_ + 1, now.heap_bytes >= 0
+                                        ? static_cast<double>(now.heap_bytes) / (1 << 20)
+                                        : static_cast<double>(now.resident_mb)});
     const bool heap_counted = now.heap_mb >= 0;
     const long grown =
         heap_counted ? now.heap_mb - at_start.heap_mb : now.resident_mb - at_start.resident_mb;

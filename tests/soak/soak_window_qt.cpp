@@ -229,9 +229,9 @@ class QtSoak final : public soak::Soak {
       if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').at(0).toLong() / 1024;
     return -1;
   }
-  long HeapMb() const override {
+  long long HeapBytes() const override {
     if (!__sanitizer_get_current_allocated_bytes) return -1;
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
   }
 
   MuligheterWindow window_;

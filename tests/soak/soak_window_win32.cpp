@@ -136,7 +136,7 @@ class Win32Soak final : public soak::Soak {
         SendMessageW(window_.Puss_ut_knappen(), BM_CLICK, 0, 0);
         Pump();
         Cleared();
-        held_.fill(std::wstring());
+        for (std::wstring& text : held_) std::wstring().swap(text);
         break;
       case Act::kNearLimit:
         window_.behaviour().state().StepNumber = soak::kLargestStep - soak::kNearLimitGap;
@@ -153,6 +153,7 @@ class Win32Soak final : public soak::Soak {
                      Show(now) + ", want " + Show(want));
     if (now == held_[cell]) return;
     held_[cell] = now;
+    soak::GiveBackRoom(held_[cell]);
     model_.Edited(cell, Utf8(now));
   }
 

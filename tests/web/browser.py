@@ -76,6 +76,19 @@ def chromium(extra_arguments=()):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+# What memory_in_use reads precisely, not rounded to hide it from pages.
+PRECISE_MEMORY = "--enable-precise-memory-info"
+
+
+def memory_in_use(driver):
+    """WebAssembly memory and JavaScript heap in use, in MB, after a garbage collection. The
+    browser must have been started with PRECISE_MEMORY."""
+    driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    wasm, js = driver.execute_script(
+        "return [Module.HEAPU8.length, performance.memory.usedJSHeapSize]")
+    return wasm / 2**20, js / 2**20
+
+
 def emulate(driver, width, height, scale, phone):
     """Shows pages in a viewport of width x height CSS pixels at device pixel ratio `scale`;
     a phone also takes touch and honours the page's viewport tag."""

@@ -265,7 +265,7 @@ def main():
     print("soak: %d actions, seed %d" % (actions, seed), flush=True)
     started = time.monotonic()
     # Frames as fast as they come: a click waits for one.
-    fast = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
+    fast = ["--disable-gpu-vsync", "--disable-frame-rate-limit", browser.PRECISE_MEMORY]
     with browser.served(site) as address, browser.chromium(fast) as driver:
         soak = Soak(driver, address, seed)
         soak.start()
@@ -285,8 +285,10 @@ def main():
                 sys.exit(1)
             previous = done
             if (number + len(done)) // 1000 > number // 1000:
-                print("  %d actions, %.0f s" % (number + len(done), time.monotonic() - started),
-                      flush=True)
+                # A browser never shrinks WebAssembly memory: a leak shows as its steady growth.
+                wasm, js = browser.memory_in_use(driver)
+                print("  %d actions, %.0f s, WebAssembly memory %.1f MB, JavaScript heap %.1f MB"
+                      % (number + len(done), time.monotonic() - started, wasm, js), flush=True)
             number += len(done)
     print("soak: passed, %d actions in %.0f s" % (number, time.monotonic() - started))
 

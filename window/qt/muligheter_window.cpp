@@ -29,8 +29,9 @@ namespace sudoku::qt {
 namespace {
 
 // How many characters of edits a cell's undo history holds at most before it is forgotten:
-// plenty to take back any typing, at 16 bytes a character.
-constexpr qsizetype kCellUndoLimit = 10'000;
+// plenty to take back any typing. The history keeps its largest room, 16 bytes a character and
+// up to twice the limit, for as long as the cell lives: 1.1 MB for the 36 cells.
+constexpr qsizetype kCellUndoLimit = 1'000;
 
 // A cell text this long, cut to under half, leaves megabytes of freed memory behind.
 constexpr std::size_t kLargeTextBytes = 256 * 1024;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "window/qt/single_line.h"
+
 namespace sudoku::qt {
 
 UndoLimit::UndoLimit(QLineEdit* cell, qsizetype characters)
@@ -39,16 +41,15 @@ bool UndoLimit::ReplaceSelection(const QKeyEvent& key) {
   QString put;
   if (key.matches(QKeySequence::Paste)) {
     put = QGuiApplication::clipboard()->text();
-    // A cell keeps one line: what follows a pasted line break never arrives.
-    put.truncate(
-        std::find_if(put.cbegin(), put.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; }) -
-        put.cbegin());
   } else if (key.matches(QKeySequence::Cut)) {
     if (selected > limit_) QGuiApplication::clipboard()->setText(cell_->selectedText());
   } else if (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace) {
     return false;
   }
+  // The cell records every character of a paste before its validator cuts it at the first line
+  // break, so what counts against the limit is the text as it stands on the clipboard.
   if (selected + put.size() <= limit_) return false;
+  put.truncate(FirstLineLength(put));  // a cell keeps one line
   const int start = selected > 0 ? cell_->selectionStart() : cell_->cursorPosition();
   const QString text = cell_->text();
   cell_->setText(text.left(start) + put + text.mid(start + selected));

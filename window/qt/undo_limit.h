@@ -13,8 +13,10 @@ namespace sudoku::qt {
 // its room. Once the history of `cell` holds more than `characters` of edits this forgets it,
 // leaving the text, the cursor and the selection as they are; undo then reaches back to that
 // point. A paste, cut or deletion from the keyboard that would record more than that at once is
-// made as a write of the resulting text, which records nothing, so the room never grows past
-// the limit by much. Owned by the cell.
+// made as a write of the resulting text, which records nothing; a paste counts at its length on
+// the clipboard, as the cell records all of it before cutting it at its first line break. So the
+// history, and the room it keeps, stays under about twice the limit for edits from the keyboard;
+// a paste from the context menu or a drop is no key, and is recorded whole. Owned by the cell.
 class UndoLimit final : public QObject {
   Q_OBJECT
 
