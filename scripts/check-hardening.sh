@@ -20,7 +20,7 @@ dpkg-deb -x "${debs[0]}" "$unpacked"
 # it does for every program of Debian 12; marking it anyway would vouch for code that has none.
 hardening-check --nocfprotection "$unpacked/usr/games/sudokuhjelp"
 # The program's own code is built for it: its functions start with the landing instruction.
-if objdump -d --disassemble=main "$program" | grep -A1 '<main>:' | grep -q endbr64; then
+if objdump -d --disassemble=main "$program" | grep -A1 '<main>:' | grep endbr64 >/dev/null; then
   echo " Control flow protection of the program's own code: yes (main starts with endbr64)"
 else
   echo "$program: main does not start with endbr64: not built with -fcf-protection" >&2
@@ -50,7 +50,8 @@ else
   echo " No link time in the header: no ($(grep '^Time/Date' <<<"$header"))" >&2
   status=1
 fi
-if x86_64-w64-mingw32-nm "$exe" | grep -qw __stack_chk_fail; then
+# grep reads all that nm writes: with -q it would stop at the match, and nm, cut off, fail the pipe.
+if x86_64-w64-mingw32-nm "$exe" | grep -w __stack_chk_fail >/dev/null; then
   echo " Stack protected: yes"
 else
   echo " Stack protected: no, __stack_chk_fail not found" >&2
