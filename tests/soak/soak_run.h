@@ -43,7 +43,7 @@ inline constexpr long kFiguresEvery = 10'000;  // at most, between two printed m
 // however long the texts the cells held before. The window keeps of them only the room of each
 // cell's undo history at its largest, which the history's limit bounds; the last text on the
 // clipboard; the caches a toolkit fills as it is used, such as the glyphs of the characters it
-// has shown; and what a toolkit's control never gives back (KeptBytesPerCharacter). The soak's
+// has shown; and what a toolkit's control never gives back (KeptBytes). The soak's
 // own strings give their room back, so as not to count as the window's. Measured on the heap in
 // use where a sanitizer counts it; on resident memory otherwise, which also holds what the
 // libraries load and cache as the window is used.
@@ -89,9 +89,9 @@ class Soak {
   virtual void CheckWholeDisplay() = 0;
   virtual long ResidentMb() const = 0;
   virtual long long HeapBytes() const { return -1; }  // -1: not counted here
-  // Bytes a cell's control keeps, once emptied, for each character of the longest text it has
-  // held: room its toolkit never gives back while the control lives.
-  virtual long KeptBytesPerCharacter() const { return 0; }
+  // Bytes the cells' controls keep, once emptied, of the texts they have held: room a toolkit
+  // never gives back while the control lives.
+  virtual long long KeptBytes() const { return 0; }
 
   // A fill-in click has been made and `boxes` message boxes were seen, the last saying
   // `title` and `text`: tells the model, and checks what the window said.
@@ -212,11 +212,16 @@ class Soak {
     if (second_half.size() < 2) return;
     const bool heap_counted = HeapBytes() >= 0;
     const double trend = MbPerThousandActions(second_half);
+    const char* what = !heap_counted ? "resident memory"
+                       : KeptBytes() > 0
+                           ? "heap in use, less what the controls keep of the longest texts,"
+                           : "heap in use";
+    char bound[32] = "shown, not checked";
+    if (heap_counted) std::snprintf(bound, sizeof bound, "at most %.1f", kHeapTrendMbPerThousand);
     std::printf(
-        "soak: after the %zu clears of the second half the %s grew by %.3f MB for every "
-        "1,000 actions (fitted; at most %.1f)\n",
-        second_half.size(), heap_counted ? "heap in use" : "resident memory", trend,
-        kHeapTrendMbPerThousand);
+        "soak: after the %zu clears of the second half the %s grew by %.3f MB for every 1,000 "
+        "actions (fitted; %s)\n",
+        second_half.size(), what, trend, bound);
     if (heap_counted && trend > kHeapTrendMbPerThousand) {
       char figures[96];
       std::snprintf(figures, sizeof figures,
@@ -235,16 +240,17 @@ class Soak {
     seen.fullest.resident_mb = std::max(seen.fullest.resident_mb, now.resident_mb);
     seen.fullest.heap_mb = std::max(seen.fullest.heap_mb, now.heap_mb);
     seen.fullest.heap_bytes = std::max(seen.fullest.heap_bytes, now.heap_bytes);
-    seen.figures.push_back({n_ + 1, now.heap_bytes >= 0
-                                        ? static_cast<double>(now.heap_bytes) / (1 << 20)
-                                        : static_cast<double>(now.resident_mb)});
+    const long long kept_bytes = KeptBytes();
+    // The trend leaves out what the controls keep of the longest texts: that grows only while
+    // texts longer than any before still come, and stops at the longest there is.
+    seen.figures.push_back(
+        {n_ + 1, now.heap_bytes >= 0 ? static_cast<double>(now.heap_bytes - kept_bytes) / (1 << 20)
+                                     : static_cast<double>(now.resident_mb)});
     const bool heap_counted = now.heap_mb >= 0;
     const long grown =
         heap_counted ? now.heap_mb - at_start.heap_mb : now.resident_mb - at_start.resident_mb;
-    long long kept = 0;
-    for (std::size_t longest : longest_) kept += static_cast<long long>(longest);
     const long allowed = (heap_counted ? kClearedSlackMb : kClearedResidentSlackMb) +
-                         static_cast<long>(kept * KeptBytesPerCharacter() >> 20);
+                         static_cast<long>(kept_bytes >> 20);
     if (grown > allowed)
       throw Mismatch("after \"Puss ut\" the " +
                      std::string(heap_counted ? "heap in use" : "resident memory") + " is " +

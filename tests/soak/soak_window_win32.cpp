@@ -5,10 +5,13 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "tests/soak/soak_run.h"
 #include "tests/soak/utf16_text.h"
@@ -78,6 +81,7 @@ class Win32Soak final : public soak::Soak {
     std::wstring& held = held_[a.cell];
     switch (a.what) {
       case Act::kType:
+        deletion_run_[a.cell] = 0;
         PutCursor(a.cell, held.size());
         for (const std::u16string& key : a.keys) {
           if (key == u"\n") {
@@ -95,6 +99,7 @@ class Win32Soak final : public soak::Soak {
       case Act::kBackspace:
         PutCursor(a.cell, held.size());
         for (int k = 0; k < a.count; ++k) {
+          Deleted(a.cell, held.empty() ? 0 : 1);
           PostMessageW(Cell(a.cell), WM_CHAR, VK_BACK, 1);
           Pump();
           // Wine's edit control takes back one UTF-16 unit, half of a surrogate pair; Windows'
@@ -107,6 +112,7 @@ class Win32Soak final : public soak::Soak {
         }
         break;
       case Act::kEmpty:
+        Deleted(a.cell, held.size());
         SetFocus(Cell(a.cell));
         SendMessageW(Cell(a.cell), EM_SETSEL, 0, -1);
         PostKey(Cell(a.cell), VK_DELETE);
@@ -117,6 +123,7 @@ class Win32Soak final : public soak::Soak {
         const std::wstring text = W(a.text);
         if (!driver::PutOnClipboard(text)) throw Mismatch("the clipboard takes no text");
         const std::size_t at = soak::CursorAt(Units(held), a.at);
+        deletion_run_[a.cell] = 0;
         PutCursor(a.cell, at);
         SendMessageW(Cell(a.cell), WM_PASTE, 0, 0);
         Pump();
@@ -128,8 +135,10 @@ class Win32Soak final : public soak::Soak {
         const driver::SeenMessage seen = driver::Click(window_, window_.Fyll_inn_knappen());
         FillClicked(seen.count, Utf8(seen.title), Utf8(seen.text));
         for (int i = 0; i < soak::kCells; ++i)
-          if (held_[i].empty() && !model_.cell(i).text.empty())
+          if (held_[i].empty() && !model_.cell(i).text.empty()) {
             held_[i] = std::wstring(model_.cell(i).text.begin(), model_.cell(i).text.end());
+            deletion_run_[i] = 0;  // a text set empties the undo buffer
+          }
         break;
       }
       case Act::kClear:
@@ -137,6 +146,7 @@ class Win32Soak final : public soak::Soak {
         Pump();
         Cleared();
         for (std::wstring& text : held_) std::wstring().swap(text);
+        deletion_run_.fill(0);
         break;
       case Act::kNearLimit:
         window_.behaviour().state().StepNumber = soak::kLargestStep - soak::kNearLimitGap;
@@ -154,6 +164,7 @@ class Win32Soak final : public soak::Soak {
     if (now == held_[cell]) return;
     held_[cell] = now;
     soak::GiveBackRoom(held_[cell]);
+    longest_held_[cell] = std::max(longest_held_[cell], now.size());
     model_.Edited(cell, Utf8(now));
   }
 
@@ -208,10 +219,40 @@ class Win32Soak final : public soak::Soak {
     }
   }
 
-  // Wine's edit control grows its text buffer and its undo buffer to the longest text and the
-  // longest deletion it has held, two bytes a character each, and shrinks neither; only
-  // destroying the control gives them back.
-  long KeptBytesPerCharacter() const override { return 4; }
+  // Wine's edit control grows its text buffer to the longest text it has held, and its undo
+  // buffer to the longest run of deletions with nothing typed, pasted or set between them, two
+  // bytes a UTF-16 unit each, and shrinks neither; only destroying the control gives them back.
+  long long KeptBytes() const override {
+    long long kept = 0;
+    for (int i = 0; i < soak::kCells; ++i)
+      kept += 2 * static_cast<long long>(longest_held_[i] + longest_deletion_[i]);
+    return kept;
+  }
+  void Deleted(int cell, std::size_t units) {
+    deletion_run_[cell] += units;
+    longest_deletion_[cell] = std::max(longest_deletion_[cell], deletion_run_[cell]);
+  }
+
+  // The bytes of every busy block on every heap of the process: the C runtime's, which holds the
+  // program's own, and the process heap, where the controls keep their texts.
+  long long HeapBytes() const override {
+    std::vector<HANDLE> heaps(64);
+    DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    if (count > heaps.size()) {
+      heaps.resize(count);
+      count = GetProcessHeaps(count, heaps.data());
+    }
+    if (count == 0 || count > heaps.size()) return -1;
+    long long busy = 0;
+    for (DWORD h = 0; h < count; ++h) {
+      if (!HeapLock(heaps[h])) continue;
+      PROCESS_HEAP_ENTRY entry{};
+      while (HeapWalk(heaps[h], &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) busy += entry.cbData;
+      HeapUnlock(heaps[h]);
+    }
+    return busy;
+  }
 
   long ResidentMb() const override {
     PROCESS_MEMORY_COUNTERS counters{};
@@ -221,6 +262,9 @@ class Win32Soak final : public soak::Soak {
 
   MuligheterWindow window_;
   std::array<std::wstring, soak::kCells> held_;  // what each cell must hold
+  // In UTF-16 units: the longest text each cell has held; what was deleted from it since its last
+  // insertion or text set, and the most that ever was.
+  std::array<std::size_t, soak::kCells> longest_held_{}, deletion_run_{}, longest_deletion_{};
 };
 
 }  // namespace
