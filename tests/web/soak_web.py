@@ -1,6 +1,6 @@
 """Drives the web page in Chromium with seeded random user actions, checking the board as it goes.
 
-Usage: soak_web.py SITE_FOLDER [ACTIONS] [SEED]
+Usage: soak_web.py SITE_FOLDER [ACTIONS] [SEED] [--in-page]
 
 Actions come in batches of real keys and clicks: typing any text (digits
 most often, any Unicode, characters beyond the BMP, line breaks, markup-like text), pasting from
@@ -256,18 +256,102 @@ class Soak:
         return "close the message by " + how
 
 
+# The edits of an in-page batch, made by the browser's own editing commands in the focused cell:
+# each raises the events that a key or a paste raises, through the cell's own listeners.
+IN_PAGE = """
+const dialog = document.getElementById('Melding');
+for (const [what, id, text, at_start] of arguments[0]) {
+  const element = document.getElementById(id);
+  if (what === 'click') {
+    element.click();
+    if (dialog.open) dialog.close();
+    continue;
+  }
+  element.focus();
+  const end = at_start ? 0 : element.value.length;
+  if (what === 'erase') element.setSelectionRange(0, element.value.length);
+  else element.setSelectionRange(end, end);
+  if (what === 'insert') document.execCommand('insertText', false, text);
+  else document.execCommand(what === 'forwardDelete' ? 'forwardDelete' : 'delete');
+}
+"""
+
+
+class InPageSoak(Soak):
+    """The same user and model, the actions made from within the page, a batch of them in one
+    round trip: many times as fast, for a long run that watches the memory. The keys themselves,
+    and the message's keys, are the real soak's."""
+
+    BATCH = 50
+
+    def batch(self):
+        r = self.random
+        done, edits = [], []
+        while len(done) < self.BATCH:
+            kind = r.choices(["type", "paste", "delete", "erase", "fill", "clear"],
+                             [50, 6, 12, 6, 10, 3])[0]
+            i = r.randrange(36)
+            cell = "Text1_%d" % i
+            held = self.texts[i]
+            if kind == "type":
+                text = random_text(r, 3)
+                for key in re.sub("[\r\n]", "", text):  # Enter puts nothing into the cell
+                    edits.append(["insert", cell, key, False])
+                self.texts[i] = held + re.sub("[\r\n]", "", text)
+                done.append("type %r at the end of %d" % (text, i))
+            elif kind == "paste":
+                text = random_text(r, 12)
+                at_start = r.random() < 0.3
+                put = first_line(text)
+                # An editing command raises no beforeinput, where the page cuts a paste at its
+                # first line break: the soak with real keys pastes for real.
+                edits.append(["insert", cell, put, at_start])
+                self.texts[i] = put + held if at_start else held + put
+                done.append("paste %r at the %s of %d" % (text, "start" if at_start else "end", i))
+            elif kind == "delete":
+                backspace = r.random() < 0.5
+                near = held[-2:] if backspace else held[:2]
+                if any(joins_previous(c) for c in near):
+                    kind = "erase"
+                else:
+                    edits.append(["delete" if backspace else "forwardDelete", cell, "",
+                                  not backspace])
+                    if held:
+                        self.texts[i] = held[:-1] if backspace else held[1:]
+                    done.append("%s in %d" % ("Backspace at the end" if backspace
+                                              else "Delete at the start", i))
+            if kind == "erase":
+                edits.append(["erase", cell, "", False])
+                self.texts[i] = ""
+                done.append("erase %d" % i)
+            elif kind == "fill":
+                edits.append(["click", "Fyll_inn_knappen", "", False])
+                self.filled()
+                self.message_open = False  # closed at once
+                done.append("Fyll inn sikre")
+            elif kind == "clear":
+                edits.append(["click", "Puss_ut_knappen", "", False])
+                self.cleared()
+                done.append("Puss ut")
+        self.driver.execute_script(IN_PAGE, edits)
+        return done
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    site = sys.argv[1]
-    actions = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else random.randrange(1 << 32)
-    print("soak: %d actions, seed %d" % (actions, seed), flush=True)
+    in_page = "--in-page" in sys.argv
+    arguments = [a for a in sys.argv if a != "--in-page"]
+    site = arguments[1]
+    actions = int(arguments[2]) if len(arguments) > 2 else 10000
+    seed = int(arguments[3]) if len(arguments) > 3 else random.randrange(1 << 32)
+    print("soak: %d actions%s, seed %d" % (actions, " from within the page" if in_page else "",
+                                          seed), flush=True)
     started = time.monotonic()
     # Frames as fast as they come: a click waits for one.
     fast = ["--disable-gpu-vsync", "--disable-frame-rate-limit", browser.PRECISE_MEMORY]
     with browser.served(site) as address, browser.chromium(fast) as driver:
-        soak = Soak(driver, address, seed)
+        soak = (InPageSoak if in_page else Soak)(driver, address, seed)
         soak.start()
         previous = []
         number = 0
