@@ -169,13 +169,16 @@ class Page:
 
     def watch_announcements(self):
         """From now on, keeps every announcement that the live region gains, even the same words
-        again."""
+        again: new words in place of others, or the same words in a new node."""
         self.driver.execute_script("""
             window.heard = [];
             new MutationObserver((changes) => {
-              for (const change of changes)
+              for (const change of changes) {
+                if (change.type === 'characterData') window.heard.push(change.target.data);
                 for (const node of change.addedNodes) window.heard.push(node.textContent);
-            }).observe(document.querySelector('[aria-live]'), {childList: true, subtree: true});""")
+              }
+            }).observe(document.querySelector('[aria-live]'),
+                       {childList: true, subtree: true, characterData: true});""")
 
     def new_announcements(self):
         """The announcements made since watch_announcements or the last call."""

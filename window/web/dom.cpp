@@ -20,7 +20,9 @@ EM_JS(void, sudoku_dom_init, (), {
     container: document.getElementById("Muligheter"),
     elements: [],
     text(bytes, length) {
-      if (length < 16) {  // the usual digit or caption: quicker by hand than by the decoder
+      // The usual digit, caption or description is short ASCII: quicker by hand than by the
+      // decoder, which is called for a view of its own.
+      if (length <= 256) {
         let text = "";
         for (let i = 0; i < length; ++i) {
           const byte = HEAPU8[bytes + i];
@@ -36,6 +38,15 @@ EM_JS(void, sudoku_dom_init, (), {
       const end = text.search(line_break);
       return end < 0 ? text : text.slice(0, end);
     },
+    // Shows `text` as an element's one text: a lone text node's characters are rewritten, at a
+    // fraction of the cost of a new node.
+    setText(element, text) {
+      const node = element.firstChild;
+      if (node !== null && node.nodeType === Node.TEXT_NODE && node.nextSibling === null)
+        node.data = text;
+      else
+        element.textContent = text;
+    },
     // `text` as UTF-8 in memory from _malloc, NUL-terminated; returns its address.
     toBytes(text) {
       const utf8 = encoder.encode(text);
@@ -44,9 +55,31 @@ EM_JS(void, sudoku_dom_init, (), {
       HEAPU8[bytes + utf8.length] = 0;
       return [bytes, utf8.length];
     },
-    // Runs `use(bytes, length)` on `text` as UTF-8 in the module's memory.
+    // Runs `use(bytes, length)` on `text` as UTF-8 in the module's memory. A short text, as a
+    // typed digit, goes through one buffer kept for it, not through the allocator and back.
+    scratch: 0,
+    scratchBusy: false,
     withBytes(text, use) {
-      const [bytes, length] = Module.dom.toBytes(text);
+      const dom = Module.dom;
+      if (text.length <= 64 && !dom.scratchBusy) {  // at most 192 bytes of UTF-8
+        if (!dom.scratch) dom.scratch = _malloc(256);
+        let written = 0;
+        for (; written < text.length; ++written) {  // ASCII by hand, as text() reads it
+          const unit = text.charCodeAt(written);
+          if (unit >= 0x80) break;
+          HEAPU8[dom.scratch + written] = unit;
+        }
+        if (written < text.length)
+          written = encoder.encodeInto(text, HEAPU8.subarray(dom.scratch, dom.scratch + 256)).written;
+        dom.scratchBusy = true;
+        try {
+          use(dom.scratch, written);
+        } finally {
+          dom.scratchBusy = false;
+        }
+        return;
+      }
+      const [bytes, length] = dom.toBytes(text);
       try {
         use(bytes, length);
       } finally {
@@ -91,13 +124,13 @@ EM_JS(int, sudoku_dom_add_child, (int parent, const char* tag, const char* id, i
 });
 
 EM_JS(void, sudoku_dom_set_text_content, (int element, const char* text, int length), {
-  Module.dom.elements[element].textContent = Module.dom.text(text, length);
+  Module.dom.setText(Module.dom.elements[element], Module.dom.text(text, length));
 });
 
 EM_JS(void, sudoku_dom_set_text_content_and_name, (int element, const char* text, int length), {
   const target = Module.dom.elements[element];
   const value = Module.dom.text(text, length);
-  target.textContent = value;
+  Module.dom.setText(target, value);
   target.setAttribute("aria-label", value);
 });
 
@@ -242,9 +275,19 @@ EM_JS(void, sudoku_dom_focus, (int element), {
 });
 
 EM_JS(void, sudoku_dom_replace_live_text, (int element, const char* text, int length), {
-  const words = document.createElement("span");
-  words.textContent = Module.dom.text(text, length);
-  Module.dom.elements[element].replaceChildren(words);
+  const region = Module.dom.elements[element];
+  const value = Module.dom.text(text, length);
+  // Other words are spoken as the text changes, and rewriting its characters costs far less
+  // than a new node; the same words again need a new node to be spoken again.
+  const words = region.firstChild;
+  if (words !== null && words.nextSibling === null && words.firstChild !== null &&
+      words.textContent !== value) {
+    Module.dom.setText(words, value);
+    return;
+  }
+  const fresh = document.createElement("span");
+  fresh.textContent = value;
+  region.replaceChildren(fresh);
 });
 
 EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const char* text,
