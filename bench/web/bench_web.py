@@ -65,6 +65,20 @@ GIVENS = {0: "3", 4: "1", 7: "5", 9: "6", 14: "1", 17: "4", 20: "6", 22: "2", 27
           33: "3"}
 
 
+# The least any keystroke handler costs this browser on this machine: 36 bare text boxes whose
+# input handler changes one word beside the box, measured the same way as the window's.
+FLOOR_PAGE = """<!DOCTYPE html><html lang="nb"><head><meta charset="utf-8"><title>floor</title>
+<style>input { width: 40px; height: 40px; } div { display: inline-block; width: 40px; }</style>
+</head><body>%s<script>
+for (const input of document.querySelectorAll('input'))
+  input.addEventListener('input', () => {
+    document.getElementById(input.id.replace('Text1', 'Ord')).firstChild.data = input.value;
+  });
+</script></body></html>""" % "".join(
+    '<input id="Text1_%d"><div id="Ord_%d">-</div>%s' % (i, i, "<br>" if i % 6 == 5 else "")
+    for i in range(36))
+
+
 def sizes(site):
     def gzipped(name):
         with open(os.path.join(site, name), "rb") as f:
@@ -207,8 +221,11 @@ def main():
         static_copy(driver, address, static)
     # The same window as a static page, measured the same way in a browser of its own: what
     # painting it costs this machine at its present load, whatever builds it.
+    with open(os.path.join(static, "floor.html"), "w", encoding="utf-8") as f:
+        f.write(FLOOR_PAGE)
     with browser.served(static, headers=ISOLATED) as address, browser.chromium() as driver:
         static_complete, _ = first_paints(driver, address)
+        floor = keystrokes(driver, address + "floor.html")
     shutil.rmtree(static, ignore_errors=True)
 
     page_kib = sum(size[name] for name in PAGE_FILES) / 1024
@@ -226,6 +243,7 @@ def main():
         "keystroke_ms": {"median": statistics.median(typed),
                          "p90": statistics.quantiles(typed, n=10)[-1], "count": len(typed),
                          "timer_resolution_fine": isolated},
+        "floor_keystroke_ms_median": statistics.median(floor),
         "pad_tap_ms": {"median": statistics.median(tapped),
                        "p90": statistics.quantiles(tapped, n=10)[-1], "count": len(tapped),
                        "input_event_median": statistics.median(tapped_inputs),
@@ -253,9 +271,11 @@ def main():
     print("  the same window as a static HTML page, no script: %.1f ms median"
           % statistics.median(static_complete))
     print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "
-          "(target at most 0.2 ms median)%s"
+          "(target at most 0.12 ms median)%s"
           % (results["keystroke_ms"]["median"], results["keystroke_ms"]["p90"], len(typed),
              "" if isolated else "; coarse timer: not cross-origin isolated"))
+    print("  the floor, bare text boxes whose handler changes one word: %.3f ms median"
+          % statistics.median(floor))
     print("pad tap + DOM:        %6.3f ms median, %.3f ms at the 90th percentile, of %d "
           "(target at most 0.2 ms median); its input event alone, as the keystroke's, %.3f ms"
           % (results["pad_tap_ms"]["median"], results["pad_tap_ms"]["p90"], len(tapped),
