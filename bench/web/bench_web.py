@@ -65,18 +65,36 @@ GIVENS = {0: "3", 4: "1", 7: "5", 9: "6", 14: "1", 17: "4", 20: "6", 22: "2", 27
           33: "3"}
 
 
-# The least any keystroke handler costs this browser on this machine: 36 bare text boxes whose
-# input handler changes one word beside the box, measured the same way as the window's.
-FLOOR_PAGE = """<!DOCTYPE html><html lang="nb"><head><meta charset="utf-8"><title>floor</title>
-<style>input { width: 40px; height: 40px; } div { display: inline-block; width: 40px; }</style>
-</head><body>%s<script>
+# The least any keystroke handler, or pad tap, costs this browser on this machine: 36 bare text
+# boxes whose input handler changes one word beside the box, and pad keys that put their digit
+# into the focused box as the window's pad does, measured the same way as the window's.
+FLOOR_PAGE = """<!DOCTYPE html><html lang="nb"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>floor</title>
+<style>input { width: 44px; height: 44px; } div { display: inline-block; width: 8px; }
+button { width: 44px; height: 44px; }</style>
+</head><body>%s<br>%s<script>
 for (const input of document.querySelectorAll('input'))
   input.addEventListener('input', () => {
     document.getElementById(input.id.replace('Text1', 'Ord')).firstChild.data = input.value;
   });
-</script></body></html>""" % "".join(
-    '<input id="Text1_%d"><div id="Ord_%d">-</div>%s' % (i, i, "<br>" if i % 6 == 5 else "")
-    for i in range(36))
+let target = document.getElementById('Text1_0');
+for (const input of document.querySelectorAll('input'))
+  input.addEventListener('focus', () => { target = input; });
+for (const key of document.querySelectorAll('button')) {
+  for (const type of ['pointerdown', 'mousedown'])
+    key.addEventListener(type, (event) => event.preventDefault());
+  key.addEventListener('click', () => {
+    const text = key.id === 'Slett' ? '' : key.textContent;
+    target.setRangeText(text, 0, target.value.length, 'end');
+    target.dispatchEvent(new InputEvent('input', {bubbles: true, data: text || null,
+        inputType: text ? 'insertText' : 'deleteContentBackward'}));
+  });
+}
+</script></body></html>""" % (
+    "".join('<input id="Text1_%d" inputmode="none"><div id="Ord_%d">-</div>%s'
+            % (i, i, "<br>" if i % 6 == 5 else "") for i in range(36)),
+    "".join('<button class="PadKey" id="Sifer_%d">%d</button>' % (d, d) for d in range(1, 7))
+    + '<button class="PadKey" id="Slett">x</button>')
 
 
 def sizes(site):
@@ -226,6 +244,7 @@ def main():
     with browser.served(static, headers=ISOLATED) as address, browser.chromium() as driver:
         static_complete, _ = first_paints(driver, address)
         floor = keystrokes(driver, address + "floor.html")
+        floor_taps, _ = pad_taps(driver, address + "floor.html")
     shutil.rmtree(static, ignore_errors=True)
 
     page_kib = sum(size[name] for name in PAGE_FILES) / 1024
@@ -244,6 +263,7 @@ def main():
                          "p90": statistics.quantiles(typed, n=10)[-1], "count": len(typed),
                          "timer_resolution_fine": isolated},
         "floor_keystroke_ms_median": statistics.median(floor),
+        "floor_pad_tap_ms_median": statistics.median(floor_taps),
         "pad_tap_ms": {"median": statistics.median(tapped),
                        "p90": statistics.quantiles(tapped, n=10)[-1], "count": len(tapped),
                        "input_event_median": statistics.median(tapped_inputs),
@@ -280,6 +300,8 @@ def main():
           "(target at most 0.2 ms median); its input event alone, as the keystroke's, %.3f ms"
           % (results["pad_tap_ms"]["median"], results["pad_tap_ms"]["p90"], len(tapped),
              results["pad_tap_ms"]["input_event_median"]))
+    print("  the floor, bare text boxes and pad keys that put a digit in: %.3f ms median"
+          % statistics.median(floor_taps))
 
 
 if __name__ == "__main__":
