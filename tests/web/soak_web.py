@@ -164,10 +164,60 @@ class Soak:
             chain.send_keys(*keys)
         chain.perform()
 
-    def batch(self):
-        """Chooses BATCH actions, performs them, returns their descriptions. A batch ends early
-        at a message the model sees open, so that no key goes to it by chance."""
+    # The actions and how often each comes.
+    KINDS = ["type", "paste", "delete", "erase", "fill", "clear", "enter"]
+    WEIGHTS = [50, 6, 12, 6, 10, 3, 4]
+
+    def choose(self):
+        """The next action, at random: (kind, cell, text, at_start). A delete is Backspace at the
+        end, or Delete at the start; at an accent or a skin tone browsers differ in what one key
+        takes, and the whole text is erased instead."""
         r = self.random
+        kind = r.choices(self.KINDS, self.WEIGHTS)[0]
+        i = r.randrange(36)
+        text, at_start = "", False
+        if kind == "type":
+            text = random_text(r, 3)
+        elif kind == "paste":
+            text = random_text(r, 12)
+            at_start = r.random() < 0.3
+        elif kind == "delete":
+            at_start = r.random() >= 0.5
+            held = self.texts[i]
+            if any(joins_previous(c) for c in (held[:2] if at_start else held[-2:])):
+                kind = "erase"
+        return kind, i, text, at_start
+
+    def edit_model(self, kind, i, text, at_start):
+        """What an action other than Enter does to the model; returns its description."""
+        held = self.texts[i]
+        if kind == "type":
+            # A single-line box takes no line break from the keyboard.
+            self.texts[i] = held + re.sub("[\r\n]", "", text)
+            return "type %r at the end of %d" % (text, i)
+        if kind == "paste":
+            put = first_line(text)
+            self.texts[i] = put + held if at_start else held + put
+            return "paste %r at the %s of %d" % (text, "start" if at_start else "end", i)
+        if kind == "delete":
+            what = "Delete at the start" if at_start else "Backspace at the end"
+            if not held:
+                return "%s in empty %d" % ("Delete" if at_start else "Backspace", i)
+            self.texts[i] = held[1:] if at_start else held[:-1]
+            return "%s in %d" % (what, i)
+        if kind == "erase":
+            self.texts[i] = ""
+            return "erase %d" % i
+        if kind == "fill":
+            self.filled()
+            return "Fyll inn sikre"
+        self.cleared()
+        return "Puss ut"
+
+    def batch(self):
+        """Chooses BATCH actions, performs them with real keys and clicks, returns their
+        descriptions. A batch ends early at a message the model sees open, so that no key goes
+        to it by chance."""
         done = []
 
         def cell(i, where=Keys.END):
@@ -176,59 +226,27 @@ class Soak:
             self.keys(where)
 
         while len(done) < BATCH and not self.message_open:
-            kind = r.choices(["type", "paste", "delete", "erase", "fill", "clear", "enter"],
-                             [50, 6, 12, 6, 10, 3, 4])[0]
-            i = r.randrange(36)
-            held = self.texts[i]
+            kind, i, text, at_start = self.choose()
             if kind == "type":
-                text = random_text(r, 3)
                 cell(i)
                 self.keys(text)
-                # A single-line box takes no line break from the keyboard.
-                self.texts[i] = held + re.sub("[\r\n]", "", text)
-                done.append("type %r at the end of %d" % (text, i))
             elif kind == "paste":
-                text = random_text(r, 12)
-                at_start = r.random() < 0.3
                 self.page.copy(text)
                 cell(i, Keys.HOME if at_start else Keys.END)
                 self.keys("v", control=True)
-                put = first_line(text)
-                self.texts[i] = put + held if at_start else held + put
-                done.append("paste %r at the %s of %d" % (text, "start" if at_start else "end", i))
             elif kind == "delete":
-                backspace = r.random() < 0.5
-                # At an accent or a skin tone browsers differ in what one key takes: the whole
-                # text goes instead.
-                near = held[-2:] if backspace else held[:2]
-                if any(joins_previous(c) for c in near):
-                    kind = "erase"
-                elif held:
-                    cell(i, Keys.END if backspace else Keys.HOME)
-                    self.keys(Keys.BACKSPACE if backspace else Keys.DELETE)
-                    self.texts[i] = held[:-1] if backspace else held[1:]
-                    done.append("%s in %d" % ("Backspace at the end" if backspace
-                                              else "Delete at the start", i))
-                else:
-                    cell(i)
-                    self.keys(Keys.BACKSPACE if backspace else Keys.DELETE)
-                    done.append("%s in empty %d" % ("Backspace" if backspace else "Delete", i))
-            if kind == "erase":
+                cell(i, Keys.HOME if at_start else Keys.END)
+                self.keys(Keys.DELETE if at_start else Keys.BACKSPACE)
+            elif kind == "erase":
                 cell(i)
                 self.keys("a", control=True)
                 self.keys(Keys.BACKSPACE)
-                self.texts[i] = ""
-                done.append("erase %d" % i)
             elif kind == "fill":
                 self.click(self.fill)
                 self.focus = "Fyll_inn_knappen"
-                self.filled()
-                done.append("Fyll inn sikre")
             elif kind == "clear":
                 self.click(self.clear)
                 self.focus = "Puss_ut_knappen"
-                self.cleared()
-                done.append("Puss ut")
             elif kind == "enter":
                 # Enter on a focused button presses it; in a cell it does nothing.
                 if self.focus is None:
@@ -241,6 +259,8 @@ class Soak:
                 elif self.focus == "Puss_ut_knappen":
                     self.cleared()
                 done.append("Enter on " + self.focus if self.focus else "Enter")
+                continue
+            done.append(self.edit_model(kind, i, text, at_start))
         if self.message_open:
             done.append(self.close_message())
         return done
@@ -283,56 +303,30 @@ class InPageSoak(Soak):
     and the message's keys, are the real soak's."""
 
     BATCH = 50
+    KINDS = Soak.KINDS[:-1]  # no Enter: a button is pressed by its click
+    WEIGHTS = Soak.WEIGHTS[:-1]
 
     def batch(self):
-        r = self.random
         done, edits = [], []
         while len(done) < self.BATCH:
-            kind = r.choices(["type", "paste", "delete", "erase", "fill", "clear"],
-                             [50, 6, 12, 6, 10, 3])[0]
-            i = r.randrange(36)
+            kind, i, text, at_start = self.choose()
             cell = "Text1_%d" % i
-            held = self.texts[i]
             if kind == "type":
-                text = random_text(r, 3)
-                for key in re.sub("[\r\n]", "", text):  # Enter puts nothing into the cell
-                    edits.append(["insert", cell, key, False])
-                self.texts[i] = held + re.sub("[\r\n]", "", text)
-                done.append("type %r at the end of %d" % (text, i))
+                # Key by key; Enter puts nothing into the cell.
+                edits += [["insert", cell, key, False] for key in re.sub("[\r\n]", "", text)]
             elif kind == "paste":
-                text = random_text(r, 12)
-                at_start = r.random() < 0.3
-                put = first_line(text)
                 # An editing command raises no beforeinput, where the page cuts a paste at its
                 # first line break: the soak with real keys pastes for real.
-                edits.append(["insert", cell, put, at_start])
-                self.texts[i] = put + held if at_start else held + put
-                done.append("paste %r at the %s of %d" % (text, "start" if at_start else "end", i))
+                edits.append(["insert", cell, first_line(text), at_start])
             elif kind == "delete":
-                backspace = r.random() < 0.5
-                near = held[-2:] if backspace else held[:2]
-                if any(joins_previous(c) for c in near):
-                    kind = "erase"
-                else:
-                    edits.append(["delete" if backspace else "forwardDelete", cell, "",
-                                  not backspace])
-                    if held:
-                        self.texts[i] = held[:-1] if backspace else held[1:]
-                    done.append("%s in %d" % ("Backspace at the end" if backspace
-                                              else "Delete at the start", i))
-            if kind == "erase":
+                edits.append(["forwardDelete" if at_start else "delete", cell, "", at_start])
+            elif kind == "erase":
                 edits.append(["erase", cell, "", False])
-                self.texts[i] = ""
-                done.append("erase %d" % i)
-            elif kind == "fill":
-                edits.append(["click", "Fyll_inn_knappen", "", False])
-                self.filled()
-                self.message_open = False  # closed at once
-                done.append("Fyll inn sikre")
-            elif kind == "clear":
-                edits.append(["click", "Puss_ut_knappen", "", False])
-                self.cleared()
-                done.append("Puss ut")
+            else:
+                edits.append(["click", "Fyll_inn_knappen" if kind == "fill" else "Puss_ut_knappen",
+                              "", False])
+            done.append(self.edit_model(kind, i, text, at_start))
+            self.message_open = False  # the page closes it at once
         self.driver.execute_script(IN_PAGE, edits)
         return done
 
