@@ -168,8 +168,17 @@ class Soak {
       if ((n_ + 1) % kFullCheckEvery == 0) CheckWholeDisplay();
       if (action.what == Act::kClear) CheckCleared(at_start, after_clears);
       if (actions >= 10 && (n_ + 1) % std::min(actions / 10, kFiguresEvery) == 0) {
-        std::printf("soak: %ld actions, %.1f s, %s, step count %d\n", n_ + 1, seconds(),
-                    Describe(Measure()).c_str(), model_.step());
+        // The figure the trend is fitted to, as it stood after the last clear.
+        std::string cleared;
+        if (!after_clears.figures.empty()) {
+          char figure[96];
+          std::snprintf(figure, sizeof figure, "; after the last clear %.1f MB%s",
+                        after_clears.figures.back().mb,
+                        KeptBytes() > 0 ? " less what the controls keep" : "");
+          cleared = figure;
+        }
+        std::printf("soak: %ld actions, %.1f s, %s%s, step count %d\n", n_ + 1, seconds(),
+                    Describe(Measure()).c_str(), cleared.c_str(), model_.step());
         std::fflush(stdout);
       }
     }
