@@ -84,8 +84,10 @@ def memory_in_use(driver):
     """WebAssembly memory and JavaScript heap in use, in MB, after a garbage collection. The
     browser must have been started with PRECISE_MEMORY."""
     driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
-    wasm, js = driver.execute_script(
-        "return [Module.HEAPU8.length, performance.memory.usedJSHeapSize]")
+    # Read through the DevTools protocol: ChromeDriver keeps what its scripts return.
+    wasm, js = driver.execute_cdp_cmd("Runtime.evaluate", {
+        "expression": "[Module.HEAPU8.length, performance.memory.usedJSHeapSize]",
+        "returnByValue": True})["result"]["value"]
     return wasm / 2**20, js / 2**20
 
 

@@ -112,12 +112,22 @@ class Page:
 
     # What the user sees.
 
+    def read(self, script):
+        """What `script`, a function body, returns: through the DevTools protocol, because
+        ChromeDriver keeps every value its scripts return in the page's heap, and a soak that
+        reads the board thousands of times would count that as the page's memory."""
+        answer = self.driver.execute_cdp_cmd("Runtime.evaluate", {
+            "expression": "(() => {%s})()" % script, "returnByValue": True})
+        if "exceptionDetails" in answer:
+            raise RuntimeError("reading the page failed: %s" % answer["exceptionDetails"])
+        return answer["result"].get("value")
+
     def board(self):
-        return self.driver.execute_script(_READ_BOARD)
+        return self.read(_READ_BOARD)
 
     def message(self):
         """The message dialog's state: open, title, text."""
-        return self.driver.execute_script("""
+        return self.read("""
             const dialog = document.getElementById('Melding');
             return {open: dialog.open,
                     title: document.getElementById('Melding_tittel').textContent,
