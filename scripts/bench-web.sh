@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web page and measures it in headless Chromium: its size gzip-compressed, its first
-# complete paint wide and as a phone shows it upright and sideways, and the handler of one
+# complete paint wide and as a phone and a tablet show it upright and sideways, and the handler of one
 # keystroke and of one tap on the digit pad, each with its DOM update. Prints every figure beside
 # its target; a figure over target fails nothing.
 set -euo pipefail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the web page in headless Chromium into docs/web-phone.png (a phone, 390 x 844 CSS pixels
 # at two device pixels to one), docs/web-phone-sideways.png (the phone held sideways, 844 x 390)
-# and docs/web-wide.png (1280 x 1024), with the README's givens.
+# docs/web-tablet.png (a tablet upright, 820 x 1180 at two to one), docs/web-tablet-sideways.png
+# (the tablet sideways, 1180 x 820) and docs/web-wide.png (1280 x 1024), with the README's givens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,5 +13,10 @@ mkdir -p docs
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-phone.png 390 844 2 "${givens[@]}"
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-phone-sideways.png 844 390 2 \
   "${givens[@]}"
+/usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-tablet.png 820 1180 2 \
+  --touch "${givens[@]}"
+/usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-tablet-sideways.png 1180 820 2 \
+  --touch "${givens[@]}"
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-wide.png 1280 1024 1 "${givens[@]}"
-echo "wrote docs/web-phone.png, docs/web-phone-sideways.png and docs/web-wide.png"
+echo "wrote docs/web-phone.png, docs/web-phone-sideways.png, docs/web-tablet.png," \
+  "docs/web-tablet-sideways.png and docs/web-wide.png"

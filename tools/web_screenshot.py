@@ -1,8 +1,8 @@
 """Screenshots of the web page in headless Chromium, with a few givens typed in.
 
-Usage: web_screenshot.py SITE_FOLDER OUT.png WIDTH HEIGHT SCALE [CELL=TEXT ...]
-A screen below 800 across or 600 down is shown as a phone shows it: touch, and a device pixel
-ratio of SCALE.
+Usage: web_screenshot.py SITE_FOLDER OUT.png WIDTH HEIGHT SCALE [--touch] [CELL=TEXT ...]
+A screen below 800 across or 600 down, or any with --touch (a tablet), is shown as a touch screen
+shows it: touch, and a device pixel ratio of SCALE.
 """
 
 import base64
@@ -19,9 +19,12 @@ def main():
         sys.exit(__doc__)
     site, out = sys.argv[1], sys.argv[2]
     width, height, scale = int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
-    givens = [argument.split("=", 1) for argument in sys.argv[6:]]
+    rest = sys.argv[6:]
+    touch = bool(rest) and rest[0] == "--touch"
+    givens = [argument.split("=", 1) for argument in rest[touch:]]
     with browser.served(site) as address, browser.chromium() as driver:
-        browser.emulate(driver, width, height, scale, phone=width < 800 or height < 600)
+        browser.emulate(driver, width, height, scale,
+                        phone=touch or width < 800 or height < 600)
         browser.open_page(driver, address)
         for cell, text in givens:
             driver.find_element("id", "Text1_%s" % cell).send_keys(text)

@@ -1,5 +1,5 @@
 """Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
-wide and on a phone upright and sideways, and the handler of one keystroke and of one tap on the
+wide, on a phone and on a tablet, upright and sideways, and the handler of one keystroke and of one tap on the
 digit pad, each with its DOM update. Prints each figure beside its target.
 
 Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
@@ -32,6 +32,8 @@ PAD_TAPS = 500
 # CSS pixels across and down, device pixels to a CSS pixel
 PHONE = (390, 844, 3)
 PHONE_SIDEWAYS = (844, 390, 3)
+TABLET = (820, 1180, 2)
+TABLET_SIDEWAYS = (1180, 820, 2)
 
 # Cross-origin isolation gives performance.now() its fine resolution (5 us, not 100 us). The
 # page fetches nothing from elsewhere, so it changes nothing else.
@@ -105,7 +107,8 @@ def sizes(site):
 
 
 def first_paints(driver, address, phone=None):
-    """Paint times of fresh loads, wide or at the size of a phone, (width, height, scale)."""
+    """Paint times of fresh loads, wide or at the size of a touch screen, (width, height,
+    scale)."""
     if phone:
         browser.emulate(driver, *phone, phone=True)
     driver.execute_cdp_cmd("Network.enable", {})
@@ -233,6 +236,8 @@ def main():
         complete, contentful = first_paints(driver, address)
         upright, _ = first_paints(driver, address, phone=PHONE)
         sideways, _ = first_paints(driver, address, phone=PHONE_SIDEWAYS)
+        tablet, _ = first_paints(driver, address, phone=TABLET)
+        tablet_sideways, _ = first_paints(driver, address, phone=TABLET_SIDEWAYS)
         isolated = driver.execute_script("return crossOriginIsolated")
         typed = keystrokes(driver, address)
         tapped, tapped_inputs = pad_taps(driver, address)
@@ -257,6 +262,11 @@ def main():
                                             "max": max(upright), "loads": len(upright)},
         "first_complete_paint_sideways_ms": {"median": statistics.median(sideways),
                                              "max": max(sideways), "loads": len(sideways)},
+        "first_complete_paint_tablet_upright_ms": {
+            "median": statistics.median(tablet), "max": max(tablet), "loads": len(tablet)},
+        "first_complete_paint_tablet_sideways_ms": {
+            "median": statistics.median(tablet_sideways), "max": max(tablet_sideways),
+            "loads": len(tablet_sideways)},
         "first_contentful_paint_ms_median": statistics.median(contentful),
         "static_copy_first_complete_paint_ms_median": statistics.median(static_complete),
         "keystroke_ms": {"median": statistics.median(typed),
@@ -284,10 +294,13 @@ def main():
           "(target within 150 ms); first contentful paint %.1f ms"
           % (statistics.median(complete), max(complete), len(complete),
              statistics.median(contentful)))
-    for name, phone, paints in [("upright", PHONE, upright), ("sideways", PHONE_SIDEWAYS, sideways)]:
-        print("  %s, as a phone of %d x %d shows it: %.1f ms median, %.1f ms at most "
+    for name, screen, paints in [("upright, as a phone", PHONE, upright),
+                                 ("sideways, as a phone", PHONE_SIDEWAYS, sideways),
+                                 ("upright, as a tablet", TABLET, tablet),
+                                 ("sideways, as a tablet", TABLET_SIDEWAYS, tablet_sideways)]:
+        print("  %s of %d x %d shows it: %.1f ms median, %.1f ms at most "
               "(target within 150 ms)"
-              % (name, phone[0], phone[1], statistics.median(paints), max(paints)))
+              % (name, screen[0], screen[1], statistics.median(paints), max(paints)))
     print("  the same window as a static HTML page, no script: %.1f ms median"
           % statistics.median(static_complete))
     print("keystroke + DOM:      %6.3f ms median, %.3f ms at the 90th percentile, of %d "

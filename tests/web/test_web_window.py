@@ -596,6 +596,14 @@ class Accessibility(PageTest):
 # The page on a phone, upright and sideways: touch, three device pixels to a CSS pixel, as
 # Chromium shows a phone's page.
 PHONES = [(390, 844), (360, 740), (844, 390), (740, 360)]
+# Every touch screen: the phones, a small phone held sideways, and tablets upright and sideways,
+# two device pixels to one; each with the way its parts stand (ARRANGEMENTS).
+TOUCH_SCREENS = [(width, height, 3, "pad right" if width > height else "column")
+                 for width, height in PHONES] + [
+    (667, 375, 3, "pad under"),
+    (820, 1180, 2, "pad beside panel"), (1180, 820, 2, "pad under"),
+    (800, 1280, 2, "pad beside panel"), (1280, 800, 2, "pad under"),
+    (1024, 1366, 2, "pad beside panel"), (1366, 1024, 2, "pad under")]
 
 PAD_KEYS = ["Sifer_%d" % d for d in range(1, 7)] + ["Slett", "Tastatur"]
 
@@ -632,8 +640,8 @@ class PhoneTest(PageTest):
         self.page = self.page_kind(_session[1], _session[2])
         self.page.load()
 
-    def load_at(self, width, height):
-        browser.emulate(self.page.driver, width, height, 3, phone=True)
+    def load_at(self, width, height, scale=3):
+        browser.emulate(self.page.driver, width, height, scale, phone=True)
         self.page.load()
 
 
@@ -649,14 +657,47 @@ PANEL = ["Line6", "Line3", "Line8", "Line14"] + numbered("Mulighter", 36)
 LINES = ["Line%d" % n for n in range(1, 15)]
 
 
+def above(upper, lower):
+    return upper[3] <= lower[1]
+
+
+def left_of(left, right):
+    return left[2] <= right[0]
+
+
+def around(*spans):
+    return (min(s[0] for s in spans), min(s[1] for s in spans),
+            max(s[2] for s in spans), max(s[3] for s in spans))
+
+
+# How grid, buttons, pad and panel stand in each touch layout: (what, is it, where, of what).
+ARRANGEMENTS = {
+    "column": lambda grid, buttons, pad, panel: [
+        ("grid", above, "buttons", grid, buttons), ("buttons", above, "pad", buttons, pad),
+        ("pad", above, "panel", pad, panel)],
+    "pad right": lambda grid, buttons, pad, panel: [
+        ("grid", left_of, "panel", grid, panel), ("panel", above, "buttons", panel, buttons),
+        ("panel and buttons", left_of, "pad", around(panel, buttons), pad)],
+    "pad under": lambda grid, buttons, pad, panel: [
+        ("grid", left_of, "panel", grid, panel), ("panel", above, "buttons", panel, buttons),
+        ("the rest", above, "pad", around(grid, buttons, panel), pad)],
+    "pad beside panel": lambda grid, buttons, pad, panel: [
+        ("grid", above, "the rest", grid, around(panel, buttons, pad)),
+        ("panel", above, "buttons", panel, buttons),
+        ("panel and buttons", left_of, "pad", around(panel, buttons), pad)],
+}
+
+
 class PhoneLayout(PhoneTest):
     def test_grid_buttons_pad_and_panel_stand_on_one_screen_each_target_a_thumb(self):
-        for width, height in PHONES:
-            with self.subTest(phone="%d x %d" % (width, height)):
-                self.load_at(width, height)
+        for width, height, scale, arrangement in TOUCH_SCREENS:
+            with self.subTest(screen="%d x %d" % (width, height)):
+                self.load_at(width, height, scale)
                 seen = self.page.driver.execute_script(_READ_PHONE)
                 self.assertEqual((seen["width"], seen["zoom"], seen["scroll"]), (width, 1, [0, 0]))
                 self.assertLessEqual(seen["scroll_width"], width, "scrolls sideways")
+                # A tapped cell brings up no system keyboard: the pad serves.
+                self.assertEqual(set(seen["input_modes"]), {"none"})
                 controls = seen["controls"]
                 outside = [name for name, r in controls.items()
                            if r["left"] < 0 or r["right"] > width]
@@ -678,19 +719,17 @@ class PhoneLayout(PhoneTest):
                 self.assertLess(fyll["left"], puss["left"])
                 panel = span(controls, ["Line6", "Line3", "Line8", "Line14"])
                 self.assertEqual([n for n in LINES if controls[n]["right"] > panel[2]], [])
-                grid, pad, labels = (span(controls, GRID), span(controls, PAD_KEYS),
-                                     span(controls, PANEL))
-                buttons = span(controls, BUTTONS)
-                if width < height:  # one column: grid, buttons, pad, panel
-                    for above, below in [(grid, buttons), (buttons, pad), (pad, labels)]:
-                        self.assertLessEqual(above[3], below[1])
-                else:  # grid, then the panel over the buttons, then the pad
-                    self.assertLessEqual(grid[2], labels[0])
-                    self.assertLessEqual(labels[3], buttons[1])
-                    self.assertLessEqual(max(labels[2], buttons[2]), pad[0])
+                parts = (span(controls, GRID), span(controls, BUTTONS), span(controls, PAD_KEYS),
+                         span(controls, PANEL))
+                for what, where, of, first, second in ARRANGEMENTS[arrangement](*parts):
+                    self.assertTrue(where(first, second), "%s not %s %s: %s, %s"
+                                    % (what, where.__name__, of, first, second))
+                # The room used: no phone's column in a corner of a tablet.
+                whole = around(*parts)
+                self.assertGreaterEqual(max((whole[2] - whole[0]) / width,
+                                            whole[3] / view["height"]), 0.8, "room left unused")
                 below = span(controls, numbered("Label1", 6) + ["Label2", "Image1"])
-                self.assertGreaterEqual(below[1], max(grid[3], labels[3], buttons[3], pad[3]),
-                                        "title, legend and picture after the rest")
+                self.assertGreaterEqual(below[1], whole[3], "title, legend and picture after the rest")
 
     def test_the_tab_order_is_the_desktops_and_the_pad_a_named_group_of_buttons(self):
         check_tab_order(self, self.page)
@@ -816,13 +855,14 @@ class PhoneUse(PhoneTest):
 
 
 class PhoneScenarios(PhoneTest, Scenarios):
-    """The shared scenario table again, tapped on phones, its digits from the pad: each scenario
-    on the next of the four screens, and nothing scrolls."""
+    """The shared scenario table again, tapped on touch screens, its digits from the pad: each
+    scenario on the next of the touch screens, and nothing scrolls."""
 
     page_kind = PadPage
 
     def before_scenario(self, number):
-        browser.emulate(self.page.driver, *PHONES[number % len(PHONES)], 3, phone=True)
+        width, height, scale, _ = TOUCH_SCREENS[number % len(TOUCH_SCREENS)]
+        browser.emulate(self.page.driver, width, height, scale, phone=True)
 
     def after_scenario(self):
         self.assertEqual(self.page.driver.execute_script("return [scrollX, scrollY]"), [0, 0])

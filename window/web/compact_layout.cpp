@@ -1,6 +1,6 @@
-// The compact layouts as CSS: each control's place in the window's layout, kept in custom
-// properties (--x, --y, --w, --h, pixels), mapped through its region's row; the pad placed in
-// its box.
+// The compact and touch layouts as CSS: each control's place in the window's layout, kept in
+// custom properties (--x, --y, --w, --h, pixels), mapped through its region's row and grown by
+// the layout's growth (--zoom); the pad placed in its box.
 #include "window/web/compact_layout.h"
 
 #include <cstdio>
@@ -21,22 +21,35 @@ std::string Declaration(const char* property, double value) {
 
 std::string Pixels(double value) { return Number(value) + "px"; }
 
+// `value` pixels grown with the layout.
+std::string Grown(double value) { return "calc(" + Number(value) + "px * var(--zoom))"; }
+
+// How much larger than its own size the layout is drawn.
+std::string Zoom(const Layout& layout) {
+  if (layout.needs_width <= 0) return "1";
+  // The small viewport: the screen that stays when the browser shows all of its own bars.
+  return "clamp(1, min(100vw / " + Pixels(layout.needs_width) + ", 100svh / " +
+         Pixels(layout.needs_height) + "), " + Number(kMostGrowth) + ")";
+}
+
 std::string LayoutRules(const std::string& condition, const Layout& layout) {
   using sudoku::layout::Px;
   std::string rules = "@media " + condition + " {\n";
-  rules += "#Muligheter { min-width: 0; min-height: " + Pixels(layout.height) + "; " +
+  rules += "#Muligheter { min-width: 0; --zoom: " + Zoom(layout) +
+           "; min-height: " + Grown(layout.height) + "; " +
            Declaration("--half-block", layout.width / 2) + "}\n";
   // Only the regions' controls move: anything else the page holds stays where it is. Places and
   // sizes are rounded to whole pixels, so that the ruling lines stay sharp and even.
   std::string regions;
   for (const Region& region : layout.regions)
     regions += std::string(regions.empty() ? "." : ", .") + region.name;
-  rules += "#Muligheter > :is(" + regions + ") {\n  left: round(50% - var(--half-block) * 1px + " +
-           "(var(--to-left) + (var(--x) - var(--from-left)) * var(--scale-x)) * 1px, 1px);\n"
-           "  top: round((var(--to-top) + (var(--y) - var(--from-top)) * var(--scale-y)) * 1px, "
-           "1px);\n"
-           "  width: round(var(--w) * var(--scale-x) * 1px, 1px);\n"
-           "  height: round(var(--h) * var(--scale-y) * 1px, 1px);\n}\n";
+  rules += "#Muligheter > :is(" + regions +
+           ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
+           "(var(--x) - var(--from-left)) * var(--scale-x)) * var(--zoom) * 1px, 1px);\n"
+           "  top: round((var(--to-top) + (var(--y) - var(--from-top)) * var(--scale-y)) * "
+           "var(--zoom) * 1px, 1px);\n"
+           "  width: round(var(--w) * var(--scale-x) * var(--zoom) * 1px, 1px);\n"
+           "  height: round(var(--h) * var(--scale-y) * var(--zoom) * 1px, 1px);\n}\n";
   for (const Region& region : layout.regions) {
     rules += std::string("#Muligheter > .") + region.name + " { " +
              Declaration("--from-left", Px(region.left)) +
@@ -46,28 +59,45 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
              Declaration("--font-scale", region.font_scale) + "}\n";
   }
   // Both buttons alike, though "Puss ut" is laid out two pixels lower.
-  rules += "#Muligheter > .Buttons { height: " + Pixels(layout.button_height) + "; }\n";
+  rules += "#Muligheter > .Buttons { height: round(" + Grown(layout.button_height) + ", 1px); }\n";
+  // A line's rectangle covers both its end points. As a layout grows, only the distance between
+  // them grows with it, and the line is as thick as the layout has grown, so that the lines
+  // still meet at the panel's corners.
+  const bool grows = layout.needs_width > 0;
+  const std::string thickness = "round(var(--zoom) * 1px, 1px)";
+  auto length = [&](const std::string& pixels, const char* scale) {
+    if (!grows) return "round((" + pixels + " + 1) * var(" + scale + ") * var(--zoom) * 1px, 1px)";
+    return "round(" + pixels + " * var(" + scale + ") * var(--zoom) * 1px, 1px) + " + thickness;
+  };
+  if (grows) {
+    rules += "#Muligheter > .Line { width: calc(" + length("(var(--w) - 1)", "--scale-x") +
+             "); height: calc(" + length("(var(--h) - 1)", "--scale-y") + "); }\n";
+  }
   // A line that reaches past the panel's right edge (Line1) ends at it here.
   const auto& edge = sudoku::layout::kLines[0].at;
   for (const sudoku::layout::NamedLine& line : sudoku::layout::kLines) {
     if (line.at.y1 == line.at.y2 && line.at.x2 > edge.x2) {
-      rules += std::string("#Muligheter > #") + line.name + " { width: round(" +
-               Number(Px(edge.x2 - line.at.x1) + 1) + " * var(--scale-x) * 1px, 1px); }\n";
+      rules += std::string("#Muligheter > #") + line.name + " { width: calc(" +
+               length(Number(Px(edge.x2 - line.at.x1)), "--scale-x") + "); }\n";
     }
   }
   const Box& pad = layout.pad;
   rules += "#Muligheter > .Pad { display: grid; grid-template-columns: repeat(" +
            std::to_string(layout.pad_columns) +
-           ", 1fr); left: round(50% - var(--half-block) * 1px + " + Pixels(pad.left) +
-           ", 1px); top: " + Pixels(pad.top) + "; width: " + Pixels(pad.width) +
-           "; height: " + Pixels(pad.height) + "; }\n";
+           ", 1fr); left: round(50% - var(--half-block) * var(--zoom) * 1px + " + Grown(pad.left) +
+           ", 1px); top: " + Grown(pad.top) + "; width: " + Grown(pad.width) +
+           "; height: " + Grown(pad.height) + "; }\n";
   return rules + "}\n";
 }
 
 }  // namespace
 
-std::array<std::string, 2> Rules() {
-  return {LayoutRules(screens::Compact(), kUpright), LayoutRules(screens::Sideways(), kSideways)};
+std::vector<std::string> Rules() {
+  return {LayoutRules(screens::Compact(), kUpright),
+          LayoutRules(screens::TouchSideways(), kTouchSideways),
+          LayoutRules(screens::Sideways(), kSideways),
+          LayoutRules(screens::TouchUpright(kTouchUpright.needs_width, kTouchUpright.needs_height),
+                      kTouchUpright)};
 }
 
 }  // namespace sudoku::web::compact

@@ -1,9 +1,10 @@
-// The window on a compact screen, upright or sideways: its regions moved and scaled as wholes,
-// and the digit pad beside them, so that grid, buttons, pad and panel stand on one screen.
+// The window on a compact or a touch screen, upright or sideways: its regions moved and scaled as
+// wholes, and the digit pad beside them, so that grid, buttons, pad and panel stand on one screen.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "window/layout.h"
 #include "window/web/picture.h"
@@ -33,7 +34,12 @@ struct Layout {
   double button_height;  // both buttons alike
   Box pad;
   int pad_columns;
+  // A touch layout grows, all of it alike, on a screen larger than the one it needs at its own
+  // size (the block with margins, down to the bottom of grid, buttons, pad and panel), until it
+  // fills that screen's width or height, and at most kMostGrowth times. 0: it keeps its size.
+  double needs_width = 0, needs_height = 0;
 };
+inline constexpr double kMostGrowth = 3;
 
 // The 273 pixels of the buttons and the panel in the layout, as `width` pixels.
 constexpr double PanelScale(double width) { return width / 273; }
@@ -98,8 +104,61 @@ inline constexpr Layout kSideways = {
 // With a margin on either side.
 static_assert(kSideways.width < screens::kSidewaysFromWidth);
 
-// The CSS rules of both layouts, each as one media rule: the upright one for every compact
-// screen, then the sideways one over it.
-std::array<std::string, 2> Rules();
+// Touch layouts, which grow on a larger screen; 8 pixels apart, and 8 from the screen's edges.
+inline constexpr double kTouchGap = 8;
+
+// Sideways on a touch screen: grid, panel and buttons as in kSideways, with the pad in one row
+// under them, so that it stands on a small phone's 667 x 375 pixels; a tablet's is twice as large.
+inline constexpr double kTouchSidewaysWidth = kPanelLeft + kPanelWidth;
+inline constexpr double kTouchSidewaysPadTop = 297;
+inline constexpr Layout kTouchSideways = {
+    kTouchSidewaysWidth,
+    644,
+    {{
+        kSideways.regions[0],
+        kSideways.regions[1],
+        kSideways.regions[2],
+        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 353, 0.9, 0.9, 0.9},
+        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 393, 1, 1, 1},
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kTouchSidewaysWidth),
+         393, picture::kCompactScale, picture::kCompactScale, 1},
+    }},
+    kSideways.button_height,
+    {0, kTouchSidewaysPadTop, kTouchSidewaysWidth, 44},
+    8,
+    kTouchSidewaysWidth + 2 * kTouchGap,
+    kTouchSidewaysPadTop + 44 + kTouchGap,
+};
+
+// Upright on a tablet: the grid as in kUpright on top; under it the panel over the buttons, and
+// the pad in two columns beside them, as high as both.
+inline constexpr double kTouchUprightWidth = kPanelWidth + 12 + 92;
+inline constexpr double kTouchUprightPanelTop = 338, kTouchUprightBottom = 620;
+inline constexpr Layout kTouchUpright = {
+    kTouchUprightWidth,
+    926,
+    {{
+        {"Grid", layout::kShape1.left, layout::kShape1.top, (kTouchUprightWidth - kColumn) / 2, 8,
+         2, 2, 1.5},
+        {"Buttons", layout::kFyllInnKnappen.at.left, layout::kFyllInnKnappen.at.top, 0,
+         kTouchUprightBottom - 44, PanelScale(kPanelWidth), 1, PanelScale(kPanelWidth)},
+        {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, kTouchUprightPanelTop,
+         PanelScale(kPanelWidth), PanelScale(kPanelWidth), PanelScale(kPanelWidth)},
+        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 636, 0.9, 0.9, 0.9},
+        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 676, 1, 1, 1},
+        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kTouchUprightWidth), 676,
+         picture::kCompactScale, picture::kCompactScale, 1},
+    }},
+    44,
+    {kPanelWidth + 12, kTouchUprightPanelTop, 92, kTouchUprightBottom - kTouchUprightPanelTop},
+    2,
+    kTouchUprightWidth + 2 * kTouchGap,
+    kTouchUprightBottom + kTouchGap,
+};
+
+// The CSS rules of the layouts, each as one media rule, in the order they override each other:
+// upright on every compact screen; sideways on a touch screen; sideways on a compact screen from
+// 740 pixels across; upright on a touch screen that holds kTouchUpright.
+std::vector<std::string> Rules();
 
 }  // namespace sudoku::web::compact

@@ -96,7 +96,7 @@ void BuildDigitPad(const std::array<Element, kCellCount>& cells) {
     const std::string_view digit = key.action == pad::Action::kDigit ? key.shows : "";
     sudoku_pad_listen(button, InputType(key.action), digit.data(), static_cast<int>(digit.size()));
   }
-  const std::string serves = screens::PadServes();
+  const std::string serves = screens::Touch();
   sudoku_pad_serve(cells.data(), kCellCount, serves.data(), static_cast<int>(serves.size()));
 }
 

@@ -1,5 +1,5 @@
-// The digit pad of a compact screen: keys that write into the cell with the focus, through the
-// same input path as typing, without taking the focus from it.
+// The digit pad of a compact or a touch screen: keys that write into the cell with the focus,
+// through the same input path as typing, without taking the focus from it.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 namespace sudoku::web {
 
 // Builds the pad after the page's other controls, and makes it serve the cells: while it does
-// (a compact screen a finger taps), a tapped cell brings up no system keyboard.
+// (a screen a finger taps), a tapped cell brings up no system keyboard.
 void BuildDigitPad(const std::array<Element, kCellCount>& cells);
 
 }  // namespace sudoku::web

@@ -17,7 +17,8 @@ namespace sudoku::web {
 namespace {
 
 // A CSS font: the named face, its stand-ins, then the generic family. Its size is the layout's,
-// times the font scale of the control's region on a compact screen.
+// times the font scale of the control's region on a compact screen, and the growth of a touch
+// layout.
 std::string FontDeclaration(const layout::Font& font) {
   std::string families = '"' + std::string(font.face) + '"';
   const layout::FaceStandIns* row = layout::StandInsFor(font.face);
@@ -29,8 +30,8 @@ std::string FontDeclaration(const layout::Font& font) {
     }
   }
   families += row && row->serif ? ", serif" : ", sans-serif";
-  return "font: calc(" + std::to_string(font.pixels) + "px * var(--font-scale, 1)) " + families +
-         ";";
+  return "font: calc(" + std::to_string(font.pixels) +
+         "px * var(--font-scale, 1) * var(--zoom, 1)) " + families + ";";
 }
 
 std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }

@@ -1,5 +1,5 @@
 // The screens the page tells apart: where the window stands as laid out, and where it takes one
-// of its compact layouts, upright or sideways.
+// of its compact layouts, upright or sideways, or one of its touch layouts.
 #pragma once
 
 #include <string>
@@ -24,7 +24,15 @@ inline std::string Sideways() {
          " and (orientation: landscape) and (width >= " + std::to_string(kSidewaysFromWidth) +
          "px))";
 }
-// Where the pad stands in for the system keyboard: a compact screen a finger taps.
-inline std::string PadServes() { return "(" + Compact() + " and (pointer: coarse))"; }
+// A finger taps the page: at any size it takes a touch layout, and the pad stands in for the
+// system keyboard.
+inline std::string Touch() { return "(pointer: coarse)"; }
+inline std::string TouchSideways() { return "(" + Touch() + " and (orientation: landscape))"; }
+// Upright, at least `width` x `height` pixels.
+inline std::string TouchUpright(double width, double height) {
+  return "(" + Touch() +
+         " and (orientation: portrait) and (width >= " + std::to_string(static_cast<int>(width)) +
+         "px) and (height >= " + std::to_string(static_cast<int>(height)) + "px))";
+}
 
 }  // namespace sudoku::web::screens
