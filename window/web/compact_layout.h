@@ -48,6 +48,32 @@ constexpr double PictureLeft(double width) {
   return width - layout::Px(layout::kImage1.width) * picture::kCompactScale;
 }
 
+// What follows below the rest: the title at `top`, and the legend at `legend_top` with the
+// picture right-aligned beside it in a block `width` across.
+constexpr Region Title(double top) {
+  return {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, top, 0.9, 0.9, 0.9};
+}
+constexpr Region Legend(double legend_top) {
+  return {.name = "Legend",
+          .left = layout::kLegendCaptionLeft,
+          .top = layout::kLegend[0].caption_top,
+          .to_left = 0,
+          .to_top = legend_top,
+          .scale_x = 1,
+          .scale_y = 1,
+          .font_scale = 1};
+}
+constexpr Region Picture(double width, double legend_top) {
+  return {.name = "Picture",
+          .left = layout::kImage1.left,
+          .top = layout::kImage1.top,
+          .to_left = PictureLeft(width),
+          .to_top = legend_top,
+          .scale_x = picture::kCompactScale,
+          .scale_y = picture::kCompactScale,
+          .font_scale = 1};
+}
+
 // One column, 318 pixels across: the grid at twice its size (cells 50 pixels square, 2 apart),
 // the buttons, the pad in two rows, the panel with 12.8-pixel captions; the title, the legend and
 // the picture follow below.
@@ -62,11 +88,9 @@ inline constexpr Layout kUpright = {
         // Line6, the panel's top edge, starts at its corner.
         {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, 488, PanelScale(kColumn),
          PanelScale(kColumn), PanelScale(kColumn)},
-        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 744, 0.9, 0.9, 0.9},
-        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 786, 1, 1, 1},
-        // Right-aligned beside the legend.
-        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kColumn), 786,
-         picture::kCompactScale, picture::kCompactScale, 1},
+        Title(744),
+        Legend(786),
+        Picture(kColumn, 786),
     }},
     46,
     {0, 384, kColumn, 96},
@@ -92,10 +116,9 @@ inline constexpr Layout kSideways = {
          245, PanelScale(kPanelWidth), 1, PanelScale(kPanelWidth)},
         {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, kPanelLeft, 8,
          PanelScale(kPanelWidth), PanelScale(kPanelWidth), PanelScale(kPanelWidth)},
-        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 305, 0.9, 0.9, 0.9},
-        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 345, 1, 1, 1},
-        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kSidewaysWidth), 345,
-         picture::kCompactScale, picture::kCompactScale, 1},
+        Title(305),
+        Legend(345),
+        Picture(kSidewaysWidth, 345),
     }},
     44,
     {kPadLeft, 8, kSidewaysWidth - kPadLeft, 281},
@@ -118,10 +141,9 @@ inline constexpr Layout kTouchSideways = {
         kSideways.regions[0],
         kSideways.regions[1],
         kSideways.regions[2],
-        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 353, 0.9, 0.9, 0.9},
-        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 393, 1, 1, 1},
-        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kTouchSidewaysWidth),
-         393, picture::kCompactScale, picture::kCompactScale, 1},
+        Title(353),
+        Legend(393),
+        Picture(kTouchSidewaysWidth, 393),
     }},
     kSideways.button_height,
     {0, kTouchSidewaysPadTop, kTouchSidewaysWidth, 44},
@@ -144,10 +166,9 @@ inline constexpr Layout kTouchUpright = {
          kTouchUprightBottom - 44, PanelScale(kPanelWidth), 1, PanelScale(kPanelWidth)},
         {"Panel", layout::kLines[0].at.x1, layout::kLines[0].at.y1, 0, kTouchUprightPanelTop,
          PanelScale(kPanelWidth), PanelScale(kPanelWidth), PanelScale(kPanelWidth)},
-        {"Title", layout::kLabel2.left, layout::kLabel2.top, 2, 636, 0.9, 0.9, 0.9},
-        {"Legend", layout::kLegendCaptionLeft, layout::kLegend[0].caption_top, 0, 676, 1, 1, 1},
-        {"Picture", layout::kImage1.left, layout::kImage1.top, PictureLeft(kTouchUprightWidth), 676,
-         picture::kCompactScale, picture::kCompactScale, 1},
+        Title(636),
+        Legend(676),
+        Picture(kTouchUprightWidth, 676),
     }},
     44,
     {kPanelWidth + 12, kTouchUprightPanelTop, 92, kTouchUprightBottom - kTouchUprightPanelTop},
