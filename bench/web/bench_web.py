@@ -41,16 +41,24 @@ ISOLATED = {"Cross-Origin-Opener-Policy": "same-origin",
             "Cross-Origin-Embedder-Policy": "require-corp"}
 
 # Set up before the page's own script runs: records the first contentful paint, and when the
-# picture, the largest thing on the page and the last to come, was first painted.
+# picture, the largest thing on the page and the last to come, was first painted. The picture is
+# timed as an element of its own, since on some screens only its top shows, and then it is not
+# the largest thing painted.
 PAINT_OBSERVER = """
 window.paints = {};
 new PerformanceObserver((list) => {
   for (const e of list.getEntries()) window.paints[e.name] = e.startTime;
 }).observe({type: 'paint', buffered: true});
+new MutationObserver((changes, observer) => {
+  const picture = document.getElementById('Image1');
+  if (!picture) return;
+  picture.setAttribute('elementtiming', 'picture');
+  observer.disconnect();
+}).observe(document, {childList: true, subtree: true});
 new PerformanceObserver((list) => {
   for (const e of list.getEntries())
-    if (e.element && e.element.id === 'Image1') window.paints.picture = e.renderTime || e.startTime;
-}).observe({type: 'largest-contentful-paint', buffered: true});
+    if (e.identifier === 'picture') window.paints.picture = e.renderTime || e.startTime;
+}).observe({type: 'element', buffered: true});
 """
 
 # Times every input event's handling from the window's capturing listener, which runs before
@@ -120,14 +128,19 @@ def first_paints(driver, address, phone=None):
     complete, contentful = [], []
     for _ in range(LOADS + 1):  # the first load warms Chromium up and is not counted
         browser.open_page(driver, address)
+        # A picture wholly below the screen's edge (on a tablet upright) is not painted at first:
+        # the screen is complete with the rest.
         paints = driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
+            const below = () => document.getElementById('Image1').getBoundingClientRect().top >=
+                                innerHeight;
             (function wait() {
-              if (window.paints['first-contentful-paint'] && window.paints.picture) done(window.paints);
+              if (window.paints['first-contentful-paint'] && (window.paints.picture || below()))
+                done(window.paints);
               else setTimeout(wait, 10);
             })();""")
         contentful.append(paints["first-contentful-paint"])
-        complete.append(max(paints["first-contentful-paint"], paints["picture"]))
+        complete.append(max(paints["first-contentful-paint"], paints.get("picture", 0)))
     driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": observer})
     if phone:
         browser.stop_emulating(driver)
