@@ -1,6 +1,6 @@
 """Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
-wide, on a phone and on a tablet, upright and sideways, and the handler of one keystroke and of one tap on the
-digit pad, each with its DOM update. Prints each figure beside its target.
+wide, and on a phone and on a tablet, upright and sideways, and the handler of one keystroke and
+of one tap on the digit pad, each with its DOM update. Prints each figure beside its target.
 
 Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
 """

@@ -670,21 +670,16 @@ def around(*spans):
             max(s[2] for s in spans), max(s[3] for s in spans))
 
 
-# How grid, buttons, pad and panel stand in each touch layout: (what, is it, where, of what).
+# How grid, buttons, pad and panel stand in each touch layout: (parts, where, parts), each side
+# one part or the box around several ("panel+buttons").
 ARRANGEMENTS = {
-    "column": lambda grid, buttons, pad, panel: [
-        ("grid", above, "buttons", grid, buttons), ("buttons", above, "pad", buttons, pad),
-        ("pad", above, "panel", pad, panel)],
-    "pad right": lambda grid, buttons, pad, panel: [
-        ("grid", left_of, "panel", grid, panel), ("panel", above, "buttons", panel, buttons),
-        ("panel and buttons", left_of, "pad", around(panel, buttons), pad)],
-    "pad under": lambda grid, buttons, pad, panel: [
-        ("grid", left_of, "panel", grid, panel), ("panel", above, "buttons", panel, buttons),
-        ("the rest", above, "pad", around(grid, buttons, panel), pad)],
-    "pad beside panel": lambda grid, buttons, pad, panel: [
-        ("grid", above, "the rest", grid, around(panel, buttons, pad)),
-        ("panel", above, "buttons", panel, buttons),
-        ("panel and buttons", left_of, "pad", around(panel, buttons), pad)],
+    "column": [("grid", above, "buttons"), ("buttons", above, "pad"), ("pad", above, "panel")],
+    "pad right": [("grid", left_of, "panel"), ("panel", above, "buttons"),
+                  ("panel+buttons", left_of, "pad")],
+    "pad under": [("grid", left_of, "panel"), ("panel", above, "buttons"),
+                  ("grid+panel+buttons", above, "pad")],
+    "pad beside panel": [("grid", above, "panel+buttons+pad"), ("panel", above, "buttons"),
+                         ("panel+buttons", left_of, "pad")],
 }
 
 
@@ -719,17 +714,19 @@ class PhoneLayout(PhoneTest):
                 self.assertLess(fyll["left"], puss["left"])
                 panel = span(controls, ["Line6", "Line3", "Line8", "Line14"])
                 self.assertEqual([n for n in LINES if controls[n]["right"] > panel[2]], [])
-                parts = (span(controls, GRID), span(controls, BUTTONS), span(controls, PAD_KEYS),
-                         span(controls, PANEL))
-                for what, where, of, first, second in ARRANGEMENTS[arrangement](*parts):
-                    self.assertTrue(where(first, second), "%s not %s %s: %s, %s"
-                                    % (what, where.__name__, of, first, second))
+                parts = {"grid": span(controls, GRID), "buttons": span(controls, BUTTONS),
+                         "pad": span(controls, PAD_KEYS), "panel": span(controls, PANEL)}
+                box = lambda names: around(*(parts[name] for name in names.split("+")))
+                for first, where, second in ARRANGEMENTS[arrangement]:
+                    self.assertTrue(where(box(first), box(second)), "%s not %s %s: %s, %s" % (
+                        first, where.__name__, second, box(first), box(second)))
                 # The room used: no phone's column in a corner of a tablet.
-                whole = around(*parts)
+                whole = around(*parts.values())
                 self.assertGreaterEqual(max((whole[2] - whole[0]) / width,
                                             whole[3] / view["height"]), 0.8, "room left unused")
                 below = span(controls, numbered("Label1", 6) + ["Label2", "Image1"])
-                self.assertGreaterEqual(below[1], whole[3], "title, legend and picture after the rest")
+                self.assertGreaterEqual(below[1], whole[3],
+                                        "title, legend and picture after the rest")
 
     def test_the_tab_order_is_the_desktops_and_the_pad_a_named_group_of_buttons(self):
         check_tab_order(self, self.page)
