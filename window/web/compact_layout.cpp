@@ -93,7 +93,10 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
 }  // namespace
 
 std::vector<std::string> Rules() {
-  return {LayoutRules(screens::Compact(), kUpright),
+  // A number, worked out once where a layout sets it and inherited as such, not as the formula
+  // that every control would work out anew.
+  return {"@property --zoom { syntax: \"<number>\"; inherits: true; initial-value: 1; }",
+          LayoutRules(screens::Compact(), kUpright),
           LayoutRules(screens::TouchSideways(), kTouchSideways),
           LayoutRules(screens::Sideways(), kSideways),
           LayoutRules(screens::TouchUpright(kTouchUpright.needs_width, kTouchUpright.needs_height),
