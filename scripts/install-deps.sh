@@ -24,6 +24,7 @@ packages=(
   orca python3-xlib                           # the screen reader itself, and real keys (XTest)
   emscripten                                  # the web page, compiled to WebAssembly
   chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
+  firefox-esr                                 # Orca on the page in Firefox, driven by real keys
 )
 # npm installs Lighthouse, the web page's audit; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || packages+=(npm)

@@ -1,6 +1,7 @@
 // What Qt hands a screen reader: a candidate label's caption as its name, character for
 // character; each cell's words as the board stands; the window as a frame; and the announcements
-// after an action, one for each. What Orca says of it is tests/atspi/test_window_with_orca.py.
+// after an action, one for each; a cell's text as one run. What Orca says of it is
+// tests/atspi/test_window_with_orca.py.
 #include <QAccessible>
 #include <QPushButton>
 #include <QtTest>
@@ -136,6 +137,30 @@ class WindowAccessibility : public QObject {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), "Sudoku");
+  }
+
+  // A screen reader joins the runs of a text's attributes to find what to read: each run must
+  // reach the text's end, or Orca reads "32" as "3". Its text and selection stay Qt's own.
+  void CellTextIsOneRunToItsEnd() {
+    MuligheterWindow window;
+    QLineEdit* cell = window.Text1(0);
+    cell->setText("32");
+    cell->selectAll();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QVERIFY(accessible->editableTextInterface() != nullptr);
+    for (int offset : {0, 1}) {
+      int start = -1, end = -1;
+      text->attributes(offset, &start, &end);
+      QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    }
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    QCOMPARE(text->text(0, text->characterCount()), "32");
+    QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), "32");
   }
 };
 

@@ -18,8 +18,10 @@ from private_desktop import DesktopError, PrivateDesktop
 
 HEAR_TIMEOUT = 20  # seconds for one utterance; generous for sanitizer builds on a busy machine
 ORCA_START_TIMEOUT = 60  # seconds for Orca to come up and say so, on a busy machine
+WINDOW_TIMEOUT = 60  # seconds for a program to show its window: a browser's first start is slow
 FOCUS_WAIT = 10  # seconds for Orca to read the window once it has the focus, before trying again
 FOCUS_ATTEMPTS = 4
+SETTLE = 2  # seconds to let Orca say all it will of one event, before counting what it said
 
 # Orca's settings: no speech server to start (speech-dispatcher can hang without a sound card),
 # so utterances go only to the debug file; and that file written line by line, not in blocks
@@ -34,6 +36,11 @@ if orca.debug.debugFile:
 
 # "<time> - SPEECH OUTPUT: '<words>'", then maybe a voice and the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\{[^{}]*\})?\s*$")
+
+
+def says(utterance, words, exact=False):
+    """Whether an utterance holds `words`, or is them (but for a full stop) when exact."""
+    return utterance.rstrip(".") == words if exact else words in utterance
 
 
 class Unheard(AssertionError):
@@ -99,7 +106,7 @@ class Orca:
         while True:
             said = self.utterances()
             for i in range(self._heard, len(said)):
-                if (said[i].rstrip(".") == words) if exact else (words in said[i]):
+                if says(said[i], words, exact):
                     self._heard = i + 1
                     return said[i]
             if self._program is not None and self._program.poll() is not None:
@@ -132,10 +139,10 @@ class Keyboard:
 
     def find_window(self, title, program):
         """Finds the program's top-level window by its title, or a title that begins with it and
-        " - " (a browser's), once shown; keys go to it."""
+        " - " or " — " (a browser's), once shown; keys go to it."""
         from Xlib import X, error
 
-        deadline = time.monotonic() + HEAR_TIMEOUT
+        deadline = time.monotonic() + WINDOW_TIMEOUT
         while True:
             for window in self._display.screen().root.query_tree().children:
                 try:  # a window may go while it is looked at (a browser's start-up windows)
@@ -143,7 +150,8 @@ class Keyboard:
                     shown = window.get_attributes().map_state == X.IsViewable
                 except error.BadWindow:
                     continue
-                if (name == title or name.startswith(title + " - ")) and shown:
+                if (name == title or name.startswith((title + " - ", title + " — "))
+                        and shown):
                     self.window = window
                     return
             if program.poll() is not None or time.monotonic() > deadline:
@@ -211,17 +219,73 @@ def hear_cell_with_focus(orca, row, column):
     orca.hear(ALL_OPEN, exact=True)
 
 
+def settled(orca):
+    """Waits until Orca has said all it will for now, and returns the mark after it."""
+    time.sleep(SETTLE)
+    return len(orca.utterances())
+
+
+def said_once(orca, start, words, exact=False):
+    """Checks that Orca said `words` (an utterance that holds them, or is them when exact) once
+    from the mark `start` until it settles: a move or a change told twice over is heard twice."""
+    said = orca.utterances()[start:settled(orca)]
+    times = sum(1 for utterance in said if says(utterance, words, exact))
+    if times != 1:
+        raise Unheard(f"Orca said {words!r} {times} times, not once: {said}")
+
+
 def walk_with_arrows(orca, keys, hear_cell=hear_cell_with_focus):
+    """Each move is heard once: the new cell's name and its candidates; an edge says so."""
     row, column = 1, 1
     steps = {"Down": (1, 0), "Up": (-1, 0), "Right": (0, 1), "Left": (0, -1)}
+    moves = 0
+    start = orca.mark()
     for key in ARROW_WALK:
         keys.press(key)
         rows, columns = steps[key]
         if 1 <= row + rows <= 6 and 1 <= column + columns <= 6:
             row, column = row + rows, column + columns
+            moves += 1
             hear_cell(orca, row, column)
         else:
             orca.hear("Kant")
+    said = orca.utterances()[start:settled(orca)]
+    for words, times in (("Rute rad", moves), (ALL_OPEN, moves), ("Kant", len(ARROW_WALK) - moves)):
+        heard = sum(1 for utterance in said if words in utterance)
+        if heard != times:
+            raise Unheard(f"in {len(ARROW_WALK)} arrows Orca said {words!r} {heard} times, not"
+                          f" {times}: {said}")
+
+
+def hear_whole_text(orca, arrived):
+    """After the key that reached row 2's last cell, holding "32" and all of it selected: Orca
+    reads the cell and all its text, once, and never a part of it."""
+    start = orca.mark()
+    orca.hear(cell(6, 2))
+    said = orca.utterances()[start:settled(orca)]
+    whole = re.compile(r"(^|\s)32( |\.|$)")  # "32", "32 selected", "... entry 32 selected."
+    part = re.compile(r"(^|\s)3( selected|\.?$)")  # "3", "3 selected"
+    if sum(1 for words in said if whole.search(words)) != 1 or any(part.search(words)
+                                                                    for words in said):
+        raise Unheard(f"{arrived}: the cell holding 32 was read as {said}")
+
+
+def hear_two_digits_whole(orca, keys):
+    """From row 1's last cell: "32" typed below it, then the cell reached again by an arrow and by
+    Shift+Tab."""
+    keys.press("Down")
+    orca.hear(cell(6, 2))
+    for digit in "32":
+        keys.press(digit)
+        orca.hear(digit, exact=True)
+    keys.press("Down")
+    orca.hear(cell(6, 3))
+    keys.press("Up")
+    hear_whole_text(orca, "Up")
+    keys.press("Tab")
+    orca.hear(cell(1, 3))
+    keys.press("Tab", shift=True)
+    hear_whole_text(orca, "Shift+Tab")
 
 
 def hear_units(orca, keys, expected):

@@ -2,8 +2,9 @@
 """Runs Orca, the desktop's screen reader, on the program, and checks what it says to a user who
 solves by ear with the keyboard alone: the first cell at start, the echo of typed givens, the
 candidates of an empty cell reached by Tab (digit by digit), the arrows through the grid to its
-edges and back, a row, column and box read in one key, a sure cell, what "Fyll inn sikre" filled,
-the message box when nothing is sure, and the board after "Puss ut".
+edges and back, each move heard once, a row, column and box read in one key, a sure cell, what
+"Fyll inn sikre" filled, the message box when nothing is sure, the board after "Puss ut", and a cell
+of two digits heard whole when an arrow or Shift+Tab reaches it.
 
 Usage: test_window_with_orca.py PROGRAM
 How Orca is run and heard: orca_session.py.
@@ -16,7 +17,8 @@ sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
-                          hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
+                          hear_row_1_after_step_1, hear_two_digits_whole, hear_units, play,
+                          walk_with_arrows)
 
 
 def back_to_fill_button(orca, keys, column):
@@ -92,6 +94,7 @@ def run(orca, keys):
     if stale:
         raise Unheard(f"after Puss ut Orca still said {stale}")
 
+    hear_two_digits_whole(orca, keys)
 
 def main(argv):
     if len(argv) != 2:
@@ -99,7 +102,7 @@ def main(argv):
     program = os.path.abspath(argv[1])
     return play(lambda desktop: desktop.start_program([program]), run,
                 "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
-                " key, sure cells, each step and the alert")
+                " key, sure cells, each step and the alert, and a cell of two digits whole")
 
 
 if __name__ == "__main__":

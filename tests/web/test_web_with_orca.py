@@ -1,17 +1,20 @@
 #!/usr/bin/python3
-"""Runs Orca on the web page in a windowed Chromium, and checks what it says to a user who solves
-by ear with the keyboard alone: the first cell and the page's keys, the arrows through the grid to
-its edges and back, a row, column and box read in one key before and after a fill step, the
-message when nothing is sure read once, and no old step spoken again once it has closed.
+"""Runs Orca on the web page in a windowed Chromium or Firefox, and checks what it says to a user
+who solves by ear with the keyboard alone: the first cell and the page's keys, the arrows through
+the grid to its edges and back, each move heard once, a row, column and box read in one key before
+and after a fill step, a typed digit's and the step's announcements heard once, the message when
+nothing is sure read once, no old step spoken again once it has closed, and a cell of two digits
+heard whole.
 
-Usage: test_web_with_orca.py SITE_FOLDER
-Chromium runs on the test's own virtual screen and accessibility bus, with its accessibility on
-from the start (--force-renderer-accessibility); how Orca is run and heard: orca_session.py.
+Usage: test_web_with_orca.py SITE_FOLDER [chromium|firefox]
+The browser runs on the test's own virtual screen and accessibility bus, driven by real keys as a
+user's; how Orca is run and heard: orca_session.py.
 """
 
+import functools
+import json
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -19,12 +22,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
 from orca_session import (ALL_OPEN, FOCUS_WAIT, Unheard, cell,  # noqa: E402
-                          hear_row_1_after_step_1, hear_units, play, walk_with_arrows)
+                          hear_cell_with_focus, hear_row_1_after_step_1, hear_two_digits_whole,
+                          hear_units, play, said_once, settled, walk_with_arrows)
 
 MESSAGE = "Ingen sikre fins (eller ferdig)."
-SETTLE = 2  # seconds to let Orca say all it will of one event, before counting what it said
 
-# A window of its own, quiet, with no first-run pages, no sandbox (tests may run as root) and no
+# Chromium: a window of its own, quiet, with no first-run pages, no sandbox (tests may run as root) and no
 # translation offer for a page in Norwegian, which would take the focus.
 CHROMIUM_ARGUMENTS = [
     "--force-renderer-accessibility",
@@ -45,60 +48,85 @@ CHROMIUM_ARGUMENTS = [
 ]
 
 
-def settled(orca):
-    """Waits until Orca has said all it will for now, and returns the mark after it."""
-    time.sleep(SETTLE)
-    orca.utterances()
-    return len(orca.utterances())
+# Firefox: a profile of its own with nothing to show or ask at first start, nothing fetched, and
+# no translation offer for a page in Norwegian, which would take the focus.
+FIREFOX_PREFERENCES = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.translations.enable": False,
+    "browser.translations.automaticallyPopup": False,
+    "app.update.auto": False,
+    "app.normandy.enabled": False,
+    "extensions.update.enabled": False,
+    "browser.safebrowsing.update.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.sessionstore.resume_from_crash": False,
+}
+
+
+def start_chromium(desktop, address):
+    profile = desktop.make_directory("chromium")
+    return desktop.start_process(
+        "chromium", [browser.CHROMIUM] + CHROMIUM_ARGUMENTS
+        + ["--user-data-dir=" + profile, "--app=" + address], NO_AT_BRIDGE=None)
+
+
+def start_firefox(desktop, address):
+    profile = desktop.make_directory("firefox")
+    with open(os.path.join(profile, "user.js"), "w") as preferences:
+        for name, value in FIREFOX_PREFERENCES.items():
+            preferences.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+    return desktop.start_process(
+        "firefox", ["firefox-esr", "--no-remote", "--profile", profile, address],
+        NO_AT_BRIDGE=None)
 
 
 def hear_cell_announced(orca, row, column):
-    """A cell reached by an arrow: Orca reads its text, then the page says where the focus went."""
+    """Chromium tells of the caret of a cell an arrow reaches before its focus: Orca reads the
+    cell's text, then the page says where the focus went."""
     orca.hear(f"{cell(column, row)}, {ALL_OPEN}")
 
 
+# How each browser is started, and what Orca says of a cell an arrow reaches in it.
+BROWSERS = {"chromium": (start_chromium, hear_cell_announced),
+            "firefox": (start_firefox, hear_cell_with_focus)}
+
+
 def focus_first_cell(orca, keys):
-    """Gives the window the focus until Orca reads the first cell. Orca lets a focus pass unsaid
-    while it takes the page for loading, as on a busy machine the page's own focus on the first
-    cell can be: Tab and Shift+Tab then bring it back as a user would."""
+    """Chromium: gives the window the focus until Orca reads the first cell. Orca lets a focus
+    pass unsaid while it takes the page for loading, as on a busy machine the page's own focus on
+    the first cell can be: Tab and Shift+Tab then bring it back as a user would."""
     keys.give_focus()
     try:
         orca.hear(cell(1), timeout=FOCUS_WAIT)
     except Unheard:
-        keys.press("Tab")
-        orca.hear(cell(2))
-        keys.press("Tab", shift=True)
-        orca.hear(cell(1))
+        tab_and_back(orca, keys)
 
 
-def run(orca, keys):
-    time.sleep(SETTLE)  # the page loads, which Orca tells first
-    focus_first_cell(orca, keys)
-    orca.hear(ALL_OPEN, exact=True)
-
-    walk_with_arrows(orca, keys, hear_cell_announced)
-
-    for column, digit in enumerate("12345", start=1):
-        keys.press(digit)
-        orca.hear(digit, exact=True)
-        keys.press("Tab")
-        orca.hear(cell(column + 1))
-    orca.hear("sikker: 6", exact=True)
-    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
-                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
-                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
-
-    # Shift+Tab from the first cell goes round to "Fyll inn sikre".
-    for column in range(5, 0, -1):
-        keys.press("Tab", shift=True)
-        orca.hear(cell(column))
+def tab_and_back(orca, keys):
+    keys.press("Tab")
+    orca.hear(cell(2))
     keys.press("Tab", shift=True)
-    orca.hear("Fyll inn sikre")
-    keys.press("space")
-    orca.hear("Steg 1: 1 rute fylt inn")
+    orca.hear(cell(1))
 
-    # Nothing is sure now: the message is read once; once it is closed, the step before it is
-    # not read again.
+
+def focus_firefox(orca, keys):
+    """Firefox: focus given to its window once the page has loaded takes Orca out of focus mode,
+    and the first arrow would then read a line of the page. Tab and Shift+Tab, as a user presses
+    them, bring Orca back to the cells in focus mode."""
+    keys.give_focus()
+    settled(orca)
+    tab_and_back(orca, keys)
+
+
+def hear_message_once(orca, keys):
+    """Nothing is sure now: the message is read once; once it is closed, the step before it is not
+    read again. (In Firefox Orca 43 reads nothing of the message: it finds the focus already on
+    the dialog's button as the dialog opens, and presents nothing new.)"""
     opened = settled(orca)
     keys.press("space")
     orca.hear(MESSAGE)
@@ -112,9 +140,51 @@ def run(orca, keys):
     if stale:
         raise Unheard(f"after the message closed Orca said again {stale}")
 
+
+def run(browser_name, orca, keys):
+    if browser_name == "firefox":
+        focus_firefox(orca, keys)
+    else:
+        settled(orca)  # the page loads, which Orca tells first
+        focus_first_cell(orca, keys)
+    orca.hear(ALL_OPEN, exact=True)
+
+    walk_with_arrows(orca, keys, BROWSERS[browser_name][1])
+
+    for column, digit in enumerate("1234", start=1):
+        keys.press(digit)
+        orca.hear(digit, exact=True)
+        keys.press("Tab")
+        orca.hear(cell(column + 1))
+    # The fifth leaves one cell sure: told once, after the key's echo.
+    typed = orca.mark()
+    keys.press("5")
+    orca.hear("5", exact=True)
+    said_once(orca, typed, "1 sikker", exact=True)
+    keys.press("Tab")
+    orca.hear(cell(6))
+    orca.hear("sikker: 6", exact=True)
+    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
+                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
+
+    # Shift+Tab from the first cell goes round to "Fyll inn sikre".
+    for column in range(5, 0, -1):
+        keys.press("Tab", shift=True)
+        orca.hear(cell(column))
+    keys.press("Tab", shift=True)
+    orca.hear("Fyll inn sikre")
+    stepped = orca.mark()
+    keys.press("space")
+    said_once(orca, stepped, "Steg 1: 1 rute fylt inn")
+
+    if browser_name == "chromium":
+        hear_message_once(orca, keys)
+
     # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
     # first cell only once the message is gone.
     hear_row_1_after_step_1(orca, keys)
+    hear_two_digits_whole(orca, keys)
 
     # The keys are the name of the window's group, which Orca tells only when it presents the
     # focus with its context. On a quick load it presents the first cell before the page has
@@ -126,20 +196,17 @@ def run(orca, keys):
 
 
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 3) or (len(argv) == 3 and argv[2] not in BROWSERS):
         sys.exit(__doc__)
     site = os.path.abspath(argv[1])
-
-    def start(desktop):
-        profile = desktop.make_directory("chromium")
-        return desktop.start_process(
-            "chromium", [browser.CHROMIUM] + CHROMIUM_ARGUMENTS
-            + ["--user-data-dir=" + profile, "--app=" + address], NO_AT_BRIDGE=None)
-
+    name = argv[2] if len(argv) == 3 else "chromium"
     with browser.served(site) as address:
-        return play(start, run,
-                    "Orca in Chromium speaks the page's keys, the arrows' moves and edges, each"
-                    " unit in one key, and the message once, with nothing old after it")
+        start = BROWSERS[name][0]
+        return play(lambda desktop: start(desktop, address), functools.partial(run, name),
+                    f"Orca in {name} speaks each arrow's move once and the edges, each unit in"
+                    " one key, a sure cell and each step once, "
+                    + ("the message once with nothing old after it, " if name == "chromium" else "")
+                    + "and a cell of two digits whole")
 
 
 if __name__ == "__main__":

@@ -193,6 +193,8 @@ void ArrowsAndUnitKeys() {
   // In a text Left and Right move the caret, until it stands at the text's end.
   driver::PressKey(w, VK_RIGHT);
   t.True(GetFocus() == w.Text1(7), "Right with the whole text selected focuses Text1(7)");
+  t.True(selection(w.Text1(7)) == std::pair<DWORD, DWORD>{0, 2}, "its two digits selected");
+  t.Equal(Hear(w.Text1(7)).value, std::wstring(L"45"), "a screen reader gets both digits");
   SendMessageW(w.Text1(7), EM_SETSEL, 2, 2);
   driver::PressKey(w, VK_LEFT);
   t.True(GetFocus() == w.Text1(7) && selection(w.Text1(7)) == std::pair<DWORD, DWORD>{1, 1},
@@ -200,6 +202,11 @@ void ArrowsAndUnitKeys() {
   driver::PressKey(w, VK_RIGHT);
   driver::PressKey(w, VK_RIGHT);
   t.True(GetFocus() == w.Text1(8), "Right at the text's end focuses Text1(8)");
+  driver::PressTab(w, /*shift=*/true);
+  t.True(GetFocus() == w.Text1(7) && selection(w.Text1(7)) == std::pair<DWORD, DWORD>{0, 2},
+         "Shift+Tab back selects both digits");
+  t.Equal(Hear(w.Text1(7)).value, std::wstring(L"45"), "and a screen reader gets them");
+  driver::PressTab(w, /*shift=*/false);
   driver::PressKey(w, VK_UP);
   driver::PressKey(w, VK_UP);
   t.True(GetFocus() == w.Text1(2), "Up focuses the cell above, and stays at the top");

@@ -1,5 +1,5 @@
 // The roles a screen reader needs that Qt's widgets do not give: the window as a frame with its
-// title, and the announcer as a notification.
+// title, the announcer as a notification, and the cells' text as it is.
 #pragma once
 
 namespace sudoku::qt {

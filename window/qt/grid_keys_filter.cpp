@@ -34,10 +34,26 @@ std::optional<GridKey> KeyOf(const QKeyEvent& event) {
   return std::nullopt;
 }
 
+// The focus first, then the whole text selected: a screen reader reads the cell, then its text.
+void SelectCell(QLineEdit* cell) {
+  cell->setFocus(Qt::OtherFocusReason);
+  cell->selectAll();
+}
+
 int CellIndex(const MuligheterWindow& window, const QObject* watched) {
   for (int i = 0; i < kCellCount; ++i)
     if (window.Text1(i) == watched) return i;
   return -1;
+}
+
+// The widget that Tab (or Shift+Tab, `back`) takes the focus to from `from`, as Qt would.
+QWidget* TabTarget(QWidget* from, bool back) {
+  QWidget* to = from;
+  do {
+    to = back ? to->previousInFocusChain() : to->nextInFocusChain();
+  } while (to != from &&
+           !(to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)));
+  return to;
 }
 
 }  // namespace
@@ -48,8 +64,20 @@ GridKeysFilter::GridKeysFilter(MuligheterWindow& window, Announce announce)
 bool GridKeysFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
   const auto* key_event = static_cast<QKeyEvent*>(event);
-  const std::optional<GridKey> key = KeyOf(*key_event);
   const int cell = CellIndex(window_, watched);
+  // Qt's own Tab into a cell selects its text before it tells of the focus, and Orca reads the
+  // selected text, then the cell with it again. Moved here, as for an arrow, the focus comes
+  // first.
+  const bool tab = key_event->key() == Qt::Key_Tab || key_event->key() == Qt::Key_Backtab;
+  if (tab && event->type() == QEvent::KeyPress && cell >= 0 &&
+      (key_event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+    QWidget* to = TabTarget(window_.Text1(cell), key_event->key() == Qt::Key_Backtab);
+    const int to_cell = CellIndex(window_, to);
+    if (to_cell < 0) return false;
+    SelectCell(window_.Text1(to_cell));
+    return true;
+  }
+  const std::optional<GridKey> key = KeyOf(*key_event);
   if (!key || cell < 0) return false;
   // Claimed before any shortcut can take the key; acted on when it is pressed.
   if (event->type() == QEvent::ShortcutOverride) {
@@ -64,11 +92,7 @@ bool GridKeysFilter::eventFilter(QObject* watched, QEvent* event) {
       edit->hasSelectedText() ? static_cast<std::size_t>(edit->selectedText().size()) : 0;
   const KeyAnswer answer = Text1_KeyDown(window_.behaviour().shown(), cell, *key, caret);
   if (!answer.handled) return false;
-  if (answer.focus >= 0) {
-    QLineEdit* to = window_.Text1(answer.focus);
-    to->setFocus(Qt::OtherFocusReason);
-    to->selectAll();
-  }
+  if (answer.focus >= 0) SelectCell(window_.Text1(answer.focus));
   if (!answer.words.empty()) announce_(answer.words);
   return true;
 }

@@ -230,6 +230,11 @@ EM_JS(void, sudoku_dom_focus_and_select, (int element), {
   input.focus();
 });
 
+EM_JS(int, sudoku_dom_tells_caret_before_focus, (), {
+  // "HeadlessChrome/" too; Firefox's, and Safari's on any system, say no "Chrome/".
+  return navigator.userAgent.includes("Chrome/") ? 1 : 0;
+});
+
 // A group, named: Orca reads a group's name, but not its description, as the focus enters it.
 EM_JS(void, sudoku_dom_name_window, (const char* text, int length), {
   const container = Module.dom.container;
@@ -285,7 +290,9 @@ EM_JS(void, sudoku_dom_replace_live_text, (int element, const char* text, int le
     Module.dom.setText(words, value);
     return;
   }
-  const fresh = document.createElement("span");
+  // A paragraph: Firefox makes no accessible of a span, and Orca takes the same text put in again
+  // without a new accessible for the same message told twice.
+  const fresh = document.createElement("p");
   fresh.textContent = value;
   region.replaceChildren(fresh);
 });
@@ -361,6 +368,7 @@ void ListenForInput(Element input, int cell) { sudoku_dom_listen_for_input(input
 void ListenForClick(Element button, int which) { sudoku_dom_listen_for_click(button, which); }
 void ListenForGridKeys(Element input, int cell) { sudoku_dom_listen_for_grid_keys(input, cell); }
 void FocusAndSelect(Element input) { sudoku_dom_focus_and_select(input); }
+bool TellsCaretBeforeFocus() { return sudoku_dom_tells_caret_before_focus() != 0; }
 void ClearLiveText(Element region) { sudoku_dom_clear_live_text(region); }
 void NameWindow(std::string_view text) { sudoku_dom_name_window(text.data(), Length(text)); }
 void WrapTabOrder(Element first, Element last) { sudoku_dom_wrap_tab_order(first, last); }

@@ -57,6 +57,9 @@ void Focus(Element element);
 void NameWindow(std::string_view text);
 // Focuses a text input with its whole text selected, as Tab leaves it.
 void FocusAndSelect(Element input);
+// Whether the browser tells a screen reader of an input's new caret before the input's focus, as
+// Chromium and the browsers built on it do, whatever order the page focuses and selects in.
+bool TellsCaretBeforeFocus();
 
 // Puts `text` as the one content of a live region: a new node, so that a screen reader speaks
 // it even when it says what the region said last.

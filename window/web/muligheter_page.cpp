@@ -174,10 +174,11 @@ bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
   const KeyAnswer answer = Text1_KeyDown(behaviour_.shown(), cell, key, caret);
   if (answer.focus >= 0) {
     FocusAndSelect(text1_[answer.focus]);
-    // Chromium tells of the new cell's caret before its focus, and Orca takes that for the
-    // arrow's own move within a text: it reads the cell's text alone, not its name or its
-    // candidates. The page says them.
-    Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
+    // Where the caret's move comes before the focus, Orca takes it for the arrow's own move
+    // within a text: it reads the new cell's text alone ("blank"), not its name or its
+    // candidates, and the page says them. Where the focus comes first, Orca reads them itself,
+    // and the page's words would be heard twice.
+    if (announce_reached_cell_) Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
   }
   if (!answer.words.empty()) Announce(answer.words);
   return answer.handled;

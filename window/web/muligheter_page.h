@@ -57,6 +57,8 @@ class MuligheterPage final : private Controls {
   Element fyll_inn_knappen_ = 0;
   Element puss_ut_knappen_ = 0;
   Element kunngjoring_ = 0;  // the announcements' live region
+  // Whether a cell reached by an arrow is to be announced: see CellKey.
+  const bool announce_reached_cell_ = TellsCaretBeforeFocus();
 
   Muligheter behaviour_;
 };
