@@ -6,11 +6,19 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "window/layout.h"
+
 namespace sudoku {
 namespace {
 
+// The dark square behind the cells, which shows as the lines between them.
+constexpr Colour kShape1Colour =
+    Colour::Rgb(layout::kShape1Grey, layout::kShape1Grey, layout::kShape1Grey);
+
 // Aims a little above each limit, so that a colour rounded or blended at an edge still meets it.
 constexpr double kTextAim = 4.6;
+// A candidate label's thin, small digits lose some of their colour to smoothing at the edges.
+constexpr double kSmallTextAim = 5.2;
 constexpr double kLineAim = 3.1;
 constexpr double kShadingAim = 1.35;
 // A system shading further than this from the cells leaves too little room for coloured digits.
@@ -160,7 +168,7 @@ DrawnColours ColoursToDraw(const RoleColours& system) {
   out.window_text = Reach(text, {{cells, kTextAim}, {out.shaded, kTextAim}});
   out.line = Reach(system.line, {{face, kLineAim}});
   out.square = Reach(kShape1Colour, {{cells, kLineAim}, {out.shaded, kLineAim}});
-  out.single = Reach(kSingleCandidateGreen, {{face, kTextAim}});
+  out.single = Reach(kSingleCandidateGreen, {{face, kSmallTextAim}});
   out.filled = out.button_text;
   for (int k = 0; k < kLegendSwatches; ++k)
     out.steps[k] =

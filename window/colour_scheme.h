@@ -15,9 +15,6 @@ inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLineContrast = 3.0;
 inline constexpr double kShadingContrast = 1.3;
 
-// The dark square behind the cells, which shows as the lines between them.
-inline constexpr Colour kShape1Colour = Colour::Rgb(64, 64, 64);
-
 // The system's colours by role, as each front-end reads them from its platform.
 struct RoleColours {
   Colour button_face;  // the window's and the labels' background
