@@ -1,5 +1,5 @@
-// Measures colours as WCAG 2.2 and CIELAB do, apart from the program's own sums, for the tests
-// that check the window stays readable in every colour scheme.
+// The figures of a colour scheme that the Qt tests check: contrast of texts, lines, shading and
+// swatches, and how far apart the colours that tell steps and singles are.
 #pragma once
 
 #include <QColor>
@@ -8,50 +8,23 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/colour_measure.h"
 #include "window/colour_scheme.h"
 
 namespace colour_checks {
 
-// Two colours closer than this in CIELAB (ΔE 1976) are easily taken for each other; five times
-// the smallest difference an eye notices side by side.
-inline constexpr double kToldApart = 10;
+using colour_measure::kToldApart;
 
-inline double Luminance(const QColor& c) {
-  auto linear = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
+inline colour_measure::Rgb Plain(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 inline double Contrast(const QColor& a, const QColor& b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+  return colour_measure::Contrast(Plain(a), Plain(b));
+}
+inline double DeltaE(const QColor& a, const QColor& b) {
+  return colour_measure::DeltaE(Plain(a), Plain(b));
 }
 
 inline QColor Q(sudoku::Colour c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 inline double Contrast(sudoku::Colour a, sudoku::Colour b) { return Contrast(Q(a), Q(b)); }
-
-// CIE 1976 colour difference, D65 white.
-inline double DeltaE(const QColor& a, const QColor& b) {
-  auto lab = [](const QColor& c, double out[3]) {
-    auto linear = [](int v) {
-      const double s = v / 255.0;
-      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    const double r = linear(c.red()), g = linear(c.green()), b = linear(c.blue());
-    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
-                           0.2126 * r + 0.7152 * g + 0.0722 * b,
-                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
-    double f[3];
-    for (int i = 0; i < 3; ++i)
-      f[i] = xyz[i] > 0.008856 ? std::cbrt(xyz[i]) : 7.787 * xyz[i] + 16.0 / 116;
-    out[0] = 116 * f[1] - 16, out[1] = 500 * (f[0] - f[1]), out[2] = 200 * (f[1] - f[2]);
-  };
-  double p[3], q[3];
-  lab(a, p), lab(b, q);
-  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
-}
 
 // Same hue, within a few degrees, for a colour with any hue to keep.
 inline bool SameHue(sudoku::Colour drawn, sudoku::Colour fixed) {
