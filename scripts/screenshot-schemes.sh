@@ -2,7 +2,8 @@
 # Renders each front-end in a dark and in a high-contrast colour scheme into docs/, as a user
 # who chose that scheme sees it, with the README's givens and two fill steps:
 #   docs/qt-breeze-dark.png, docs/qt-high-contrast.png   KDE colour schemes read from kdeglobals
-#   docs/windows-high-contrast.png, docs/windows-dark.png   system colours in Wine's registry
+#   docs/windows-high-contrast.png, docs/windows-dark.png   system colours in Wine's registry,
+#                                                          with givens that take six steps
 #   docs/web-dark.png, docs/web-forced-colours.png        Chromium's dark scheme, forced colours
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,5 +54,15 @@ for shot in prefers-color-scheme:dark:web-dark forced-colors:active:web-forced-c
   /usr/bin/python3 tools/web_screenshot.py build/web/site "docs/${shot##*:}.png" 800 600 1 \
     "${givens[@]}" fill fill "${shot%:*}"
 done
+# The Windows window under Wine, in a copy of the tests' prefix with the scheme in its registry.
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target test_window_win32_colours
+export WINEPREFIX=$PWD/build/windows/wine-prefix
+tests/win32/make-wine-prefix.sh
+for shot in high-contrast-black:windows-high-contrast dark:windows-dark; do
+  tests/win32/test-colours.sh build/windows/tests/win32/test_window_win32_colours.exe \
+    "${shot%%:*}" "$work/${shot##*:}.bmp"
+  /usr/bin/python3 tools/bmp_to_png.py "$work/${shot##*:}.bmp" "docs/${shot##*:}.png"
+done
 echo "wrote docs/qt-breeze-dark.png, docs/qt-high-contrast.png, docs/web-dark.png," \
-  "docs/web-forced-colours.png"
+  "docs/web-forced-colours.png, docs/windows-high-contrast.png, docs/windows-dark.png"

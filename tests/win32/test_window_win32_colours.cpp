@@ -14,6 +14,7 @@
 #include "tests/win32/check.h"
 #include "tests/win32/window_driver.h"
 #include "window/layout.h"
+#include "window/win32/gdi.h"
 
 using namespace sudoku;
 using colour_measure::Contrast;
@@ -181,9 +182,47 @@ void FollowsAChange() {
   t.True(same, "back in the first colours, the window is painted as before");
 }
 
+// Writes what the screen shows of the window's client area, the controls on it included, as a
+// 24-bit BMP file: for the pictures in docs/.
+bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
+  RECT client;
+  GetClientRect(w.hwnd(), &client);
+  const int width = std::min<LONG>(client.right, 760), height = std::min<LONG>(client.bottom, 520);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const win32::Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const win32::MemoryDc dc;
+  const win32::Selection selected(dc.get(), bitmap.get());
+  HDC window_dc = GetDC(w.hwnd());
+  BitBlt(dc.get(), 0, 0, width, height, window_dc, 0, 0, SRCCOPY);
+  ReleaseDC(w.hwnd(), window_dc);
+  GdiFlush();
+  const DWORD row = (width * 3 + 3) & ~3u, size = row * height;
+  const DWORD headers = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  BITMAPFILEHEADER file{0x4D42, headers + size, 0, 0, headers};
+  FILE* out = _wfopen(path, L"wb");
+  if (!out) return false;
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+                       std::fwrite(bits, size, 1, out) == 1;
+  return std::fclose(out) == 0 && written;
+}
+
 }  // namespace
 
-int main() {
+// With a file name: plays the givens and six steps, and writes the picture; else the tests.
+int wmain(int argc, wchar_t* argv[]) {
+  if (argc == 2) {
+    MuligheterWindow w(instance, {});
+    w.Show();
+    PlaySixSteps(w);
+    SetFocus(w.Fyll_inn_knappen());
+    driver::Pump(w);
+    Sleep(300);
+    driver::Pump(w);
+    return SavePicture(w, argv[1]) ? 0 : 1;
+  }
   t.Case("readable in the registry's system colours", ReadableInTheRegistrysColours);
   t.Case("follows a change of the system colours", FollowsAChange);
   return t.Finish();
