@@ -35,8 +35,12 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   setForegroundRole(QPalette::ButtonText);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  QPalette prepared = palette();
-  for (const auto& [role, colour] : kPreparedColours) prepared.setColor(role, ToQColor(colour));
+}
+
+void CandidateLabel::setDrawnColours(const DrawnColours& drawn) {
+  QPalette prepared;
+  for (const auto& [role, colour] : kPreparedColours)
+    prepared.setColor(role, ToQColor(drawn.Of(colour)));
   setPalette(prepared);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "window/colour.h"
+#include "window/colour_scheme.h"
 
 namespace sudoku::qt {
 
@@ -18,6 +19,8 @@ class CandidateLabel : public QLabel {
   void setCaption(std::string_view caption);
   void setBold(bool bold);
   void setColour(Colour colour);
+  // The colours the label's fixed green and black are drawn in, in the current scheme.
+  void setDrawnColours(const DrawnColours& drawn);
   void centre();
 
  private:

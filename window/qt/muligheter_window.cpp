@@ -2,6 +2,8 @@
 // tells.
 #include "window/qt/muligheter_window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -87,13 +89,48 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   setTabOrder(puss_ut_knappen_, fyll_inn_knappen_);
   text1_[0]->setFocus();
 
+  FollowSystemColours();
+  qApp->installEventFilter(this);
   behaviour_.Form_Load();
+}
+
+bool MuligheterWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A new scheme reaches the program as a change of the application's palette.
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowSystemColours();
+  return false;
+}
+
+void MuligheterWindow::FollowSystemColours() {
+  const QPalette system = QApplication::palette();
+  auto role = [&](QPalette::ColorRole r) { return FromQColor(system.color(r)); };
+  const RoleColours colours{role(QPalette::Button),   role(QPalette::ButtonText),
+                            role(QPalette::Base),     role(QPalette::Text),
+                            role(QPalette::Midlight), role(QPalette::WindowText)};
+  if (system_colours_ == colours) return;
+  system_colours_ = colours;
+  drawn_ = ColoursToDraw(colours);
+
+  // Only the roles the window draws texts and lines in; the rest stay the platform's.
+  QPalette palette;
+  palette.setColor(QPalette::ButtonText, ToQColor(drawn_.button_text));
+  palette.setColor(QPalette::WindowText, ToQColor(drawn_.line));
+  palette.setColor(QPalette::Text, ToQColor(drawn_.window_text));
+  setPalette(palette);
+
+  cell_palettes_.clear();
+  for (int i = 0; i < kCellCount; ++i) ShowCellColour(i);
+  for (CandidateLabel* label : mulighter_) label->setDrawnColours(drawn_);
+  shape1_->setFillColour(ToQColor(drawn_.square));
+  for (ShapeWidget* rule : rules_) rule->setFillColour(ToQColor(drawn_.line));
+  for (int k = 0; k < kLegendSwatches; ++k)
+    fargekode_[k]->setFillColour(
+        ToQColor(drawn_.Of(behaviour_.shown().swatches[k].value_or(kBlack))));
 }
 
 void MuligheterWindow::BuildCellGrid() {
   const int grey = layout::kShape1Grey;
-  auto* shape1 = new ShapeWidget(QStringLiteral("Shape1"), QColor(grey, grey, grey), this);
-  shape1->setGeometry(ToPixels(layout::kShape1));
+  shape1_ = new ShapeWidget(QStringLiteral("Shape1"), QColor(grey, grey, grey), this);
+  shape1_->setGeometry(ToPixels(layout::kShape1));
 
   const QFont font = MakeFont(layout::kCellFont);
   auto* single_line = new SingleLine(this);
@@ -108,11 +145,6 @@ void MuligheterWindow::BuildCellGrid() {
     cell->setValidator(single_line);
     new UndoLimit(cell, kCellUndoLimit);
     cell->setAccessibleName(FromUtf8(CellAccessibleName(i)));
-    if (layout::IsShaded(i)) {
-      QPalette palette = cell->palette();
-      palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
-      cell->setPalette(palette);
-    }
     // Raised by typing and, before setText returns, by a write from code.
     connect(cell, &QLineEdit::textChanged, this, [this, i](const QString& text) {
       const std::size_t before = behaviour_.shown().cells[i].text.size();
@@ -127,8 +159,8 @@ void MuligheterWindow::BuildCellGrid() {
 void MuligheterWindow::BuildCandidatePanel() {
   for (const layout::NamedLine& line : layout::kLines) {
     auto* rule = new ShapeWidget(QString::fromLatin1(line.name), QColor(), this);
-    rule->setFillColour(rule->palette().color(QPalette::WindowText));
     rule->setGeometry(ToPixels(layout::LineRect(line.at)));
+    rules_.push_back(rule);
   }
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
@@ -189,13 +221,23 @@ void MuligheterWindow::SetCellText(int cell, std::string_view text) {
   text1_.at(cell)->setText(FromUtf8(text));
 }
 
-void MuligheterWindow::SetCellColour(int cell, Colour colour) {
+// The board as shown holds the colour already; the cell draws the scheme's version of it.
+void MuligheterWindow::SetCellColour(int cell, Colour) { ShowCellColour(cell); }
+
+void MuligheterWindow::ShowCellColour(int cell) {
   const bool shaded = layout::IsShaded(cell);
-  const quint64 key = quint64{colour.value} << 1 | (shaded ? 1 : 0);
+  const std::optional<Colour> colour = behaviour_.shown().cells.at(cell).colour;
+  if (!colour && !shaded) {
+    text1_[cell]->setPalette(QPalette());  // the window's colours
+    return;
+  }
+  // A key no colour packs into 24 bits stands for the cell's own text colour.
+  const quint64 key = (colour ? quint64{colour->value} : quint64{1} << 24) << 1 | (shaded ? 1 : 0);
   auto found = cell_palettes_.constFind(key);
   if (found == cell_palettes_.constEnd()) {
-    QPalette palette = text1_.at(cell)->palette();
-    palette.setColor(QPalette::Text, ToQColor(colour));
+    QPalette palette;
+    if (shaded) palette.setColor(QPalette::Base, ToQColor(drawn_.shaded));
+    if (colour) palette.setColor(QPalette::Text, ToQColor(drawn_.Of(*colour)));
     found = cell_palettes_.insert(key, palette);
   }
   text1_[cell]->setPalette(*found);
@@ -214,7 +256,7 @@ void MuligheterWindow::SetLabelColour(int label, Colour colour) {
 void MuligheterWindow::CentreLabel(int label) { mulighter_.at(label)->centre(); }
 
 void MuligheterWindow::SetSwatchColour(int swatch, Colour colour) {
-  fargekode_.at(swatch)->setFillColour(ToQColor(colour));
+  fargekode_.at(swatch)->setFillColour(ToQColor(drawn_.Of(colour)));
 }
 
 void MuligheterWindow::SetCellDescription(int cell, std::string_view words) {

@@ -6,8 +6,11 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "logic/board.h"
+#include "window/colour_scheme.h"
 #include "window/controls.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
@@ -43,6 +46,12 @@ class MuligheterWindow : public QWidget, private Controls {
   void BuildButtons();
   void BuildTitleAndPicture();
 
+  // Draws with the colours decided from the platform's palette, keeping every colour the board
+  // shows; does nothing while the palette stays the same.
+  void FollowSystemColours();
+  void ShowCellColour(int cell);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // Controls
   void SetCellText(int cell, std::string_view text) override;
   void SetCellColour(int cell, Colour colour) override;
@@ -62,6 +71,11 @@ class MuligheterWindow : public QWidget, private Controls {
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
   Announcer* announcer_ = nullptr;
+  ShapeWidget* shape1_ = nullptr;
+  std::vector<ShapeWidget*> rules_;
+
+  std::optional<RoleColours> system_colours_;  // as last read from the platform's palette
+  DrawnColours drawn_;
 
   // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
   // palette it has seen before much faster than a fresh copy.

@@ -28,4 +28,8 @@ inline QColor ToQColor(Colour colour) {
   return QColor(colour.Red(), colour.Green(), colour.Blue());
 }
 
+inline Colour FromQColor(const QColor& colour) {
+  return Colour::Rgb(colour.red(), colour.green(), colour.blue());
+}
+
 }  // namespace sudoku::qt

@@ -304,6 +304,45 @@ EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const 
   document.getElementById("Melding_tekst").textContent = Module.dom.text(text, text_length);
   if (!dialog.open) dialog.showModal();
 });
+
+// A CSS colour as the page resolves it now, under its colour scheme and any forced colours,
+// packed as the program stores colours. A canvas reads any form the browser gives back.
+EM_JS(int, sudoku_dom_system_colour, (const char* css), {
+  const dom = Module.dom;
+  if (!dom.colourProbe) {
+    dom.colourProbe = document.createElement("div");
+    dom.colourProbe.hidden = true;
+    dom.colourProbe.style.forcedColorAdjust = "none";
+    document.body.append(dom.colourProbe);
+    const canvas = document.createElement("canvas");
+    canvas.width = canvas.height = 1;
+    dom.colourCanvas = canvas.getContext("2d", {willReadFrequently: true});
+  }
+  dom.colourProbe.style.color = UTF8ToString(css);
+  const context = dom.colourCanvas;
+  context.clearRect(0, 0, 1, 1);
+  context.fillStyle = getComputedStyle(dom.colourProbe).color;
+  context.fillRect(0, 0, 1, 1);
+  const [red, green, blue] = context.getImageData(0, 0, 1, 1).data;
+  return red | green << 8 | blue << 16;
+});
+
+EM_JS(int, sudoku_dom_forced_colours, (), {
+  return matchMedia("(forced-colors: active)").matches ? 1 : 0;
+});
+
+EM_JS(void, sudoku_dom_listen_for_colour_scheme, (), {
+  for (const query of ["(prefers-color-scheme: dark)", "(forced-colors: active)"])
+    matchMedia(query).addEventListener("change", () => _sudoku_colour_scheme_change());
+});
+
+EM_JS(void, sudoku_dom_set_custom_colour, (const char* name, int red, int green, int blue), {
+  const style = Module.dom.container.style;
+  if (red < 0)
+    style.removeProperty(UTF8ToString(name));
+  else
+    style.setProperty(UTF8ToString(name), "rgb(" + red + "," + green + "," + blue + ")");
+});
 // clang-format on
 
 namespace sudoku::web {
@@ -315,6 +354,18 @@ int Length(std::string_view text) { return static_cast<int>(text.size()); }
 }  // namespace
 
 void StartPage() { sudoku_dom_init(); }
+
+Colour SystemColour(const char* css) {
+  return Colour{static_cast<std::uint32_t>(sudoku_dom_system_colour(css))};
+}
+bool ForcedColours() { return sudoku_dom_forced_colours() != 0; }
+void ListenForColourScheme() { sudoku_dom_listen_for_colour_scheme(); }
+void SetCustomColour(const char* name, std::optional<Colour> colour) {
+  if (colour)
+    sudoku_dom_set_custom_colour(name, colour->Red(), colour->Green(), colour->Blue());
+  else
+    sudoku_dom_set_custom_colour(name, -1, 0, 0);
+}
 
 Element AddElement(const char* tag, std::string_view id, const char* kind, const layout::Rect& at) {
   using layout::Px;

@@ -1,6 +1,7 @@
 // The few things the web front-end does to the page's DOM, each one call into the browser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,16 @@ void SetTextContentAndName(Element element, std::string_view text);
 void SetAttribute(Element element, const char* name, std::string_view value);
 void SetStyle(Element element, const char* property, std::string_view value);
 void SetColourStyle(Element element, const char* property, Colour colour);
+
+// A CSS colour (a system colour's keyword, say) as the page resolves it in its colour scheme now.
+Colour SystemColour(const char* css);
+bool ForcedColours();  // the browser forces the system's colours: high contrast
+// Calls sudoku_colour_scheme_change() when the page turns dark or light, or forced colours come
+// or go.
+void ListenForColourScheme();
+// Sets a custom property of the window's container, `--name`, that the style sheet's colours
+// take; none removes it, and the sheet's own colour shows.
+void SetCustomColour(const char* name, std::optional<Colour> colour);
 
 // A text input's value. A cell holds one line: of a text with line breaks only what precedes
 // the first one. Returns whether the input holds `text` as given.

@@ -52,6 +52,8 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
   WrapTabOrder(text1_.front(), fyll_inn_knappen_);
   // Read as the page opens: how to move through the grid and hear a unit.
   NameWindow(kGridKeysHelp);
+  FollowSystemColours();
+  ListenForColourScheme();
 
   behaviour_.Form_Load();
   Focus(text1_[0]);
@@ -119,9 +121,7 @@ void MuligheterPage::BuildCandidateLabels() {
 }
 
 void MuligheterPage::BuildSurface() {
-  const Element shape1 = AddElement("div", "Shape1", "Shape Grid", layout::kShape1);
-  const int grey = layout::kShape1Grey;
-  SetColourStyle(shape1, "background-color", Colour::Rgb(grey, grey, grey));
+  shape1_ = AddElement("div", "Shape1", "Shape Grid", layout::kShape1);
 
   for (const layout::NamedLine& line : layout::kLines)
     AddElement("div", line.name, "Line Panel", layout::LineRect(line.at));
@@ -194,8 +194,39 @@ void MuligheterPage::SetCellText(int cell, std::string_view text) {
     behaviour_.Text1_Change(cell, Value(input));
 }
 
+void MuligheterPage::FollowSystemColours() {
+  // The roles the page's controls are drawn in: the face and the shading as the style sheet
+  // gives them.
+  const RoleColours colours{SystemColour("var(--face)"),
+                            SystemColour("ButtonText"),
+                            SystemColour("Canvas"),
+                            SystemColour("CanvasText"),
+                            SystemColour("color-mix(in srgb, ButtonFace, ButtonText 15%)"),
+                            SystemColour("CanvasText"),
+                            ForcedColours()};
+  if (system_colours_ == colours) return;
+  system_colours_ = colours;
+  drawn_ = ColoursToDraw(colours);
+
+  // Where the scheme is the light one, the style sheet's colours stand, exactly as they were.
+  auto custom = [&](const char* name, Colour colour) {
+    SetCustomColour(name, drawn_.as_designed ? std::nullopt : std::optional<Colour>(colour));
+  };
+  custom("--cell-text", drawn_.window_text);
+  custom("--shaded", drawn_.shaded);
+  custom("--label-text", drawn_.button_text);
+  custom("--line", drawn_.line);
+  SetColourStyle(shape1_, "background-color", drawn_.square);
+  const ShownBoard& shown = behaviour_.shown();
+  for (int i = 0; i < kCellCount; ++i) {
+    if (shown.cells[i].colour) SetCellColour(i, *shown.cells[i].colour);
+    if (shown.labels[i].colour) SetLabelColour(i, *shown.labels[i].colour);
+  }
+  for (int k = 0; k < kLegendSwatches; ++k) SetSwatchColour(k, shown.swatches[k].value_or(kBlack));
+}
+
 void MuligheterPage::SetCellColour(int cell, Colour colour) {
-  SetColourStyle(text1_.at(cell), "color", colour);
+  SetColourStyle(text1_.at(cell), "color", drawn_.Of(colour));
 }
 
 void MuligheterPage::SetCaption(int label, std::string_view caption) {
@@ -207,7 +238,7 @@ void MuligheterPage::SetBold(int label, bool bold) {
 }
 
 void MuligheterPage::SetLabelColour(int label, Colour colour) {
-  SetColourStyle(mulighter_.at(label), "color", colour);
+  SetColourStyle(mulighter_.at(label), "color", drawn_.Of(colour));
 }
 
 void MuligheterPage::CentreLabel(int label) {
@@ -215,7 +246,7 @@ void MuligheterPage::CentreLabel(int label) {
 }
 
 void MuligheterPage::SetSwatchColour(int swatch, Colour colour) {
-  SetColourStyle(fargekode_.at(swatch), "background-color", colour);
+  SetColourStyle(fargekode_.at(swatch), "background-color", drawn_.Of(colour));
 }
 
 void MuligheterPage::SetCellDescription(int cell, std::string_view words) {

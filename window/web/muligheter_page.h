@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "logic/board.h"
+#include "window/colour_scheme.h"
 #include "window/controls.h"
 #include "window/grid_keys.h"
 #include "window/muligheter.h"
@@ -30,6 +32,9 @@ class MuligheterPage final : private Controls {
   // Alt with a letter. Returns whether the page took the key, which then does nothing else.
   bool CellArrow(int cell, int arrow, int position, int length, int selected);
   bool CellAltLetter(int cell, char letter);
+  // Draws with the colours decided from the page's system colours now, keeping every colour the
+  // board shows; does nothing while they stay the same.
+  void FollowSystemColours();
 
  private:
   void BuildCells();
@@ -57,8 +62,12 @@ class MuligheterPage final : private Controls {
   Element fyll_inn_knappen_ = 0;
   Element puss_ut_knappen_ = 0;
   Element kunngjoring_ = 0;  // the announcements' live region
+  Element shape1_ = 0;
   // Whether a cell reached by an arrow is to be announced: see CellKey.
   const bool announce_reached_cell_ = TellsCaretBeforeFocus();
+
+  std::optional<RoleColours> system_colours_;  // as last read from the page
+  DrawnColours drawn_;
 
   Muligheter behaviour_;
 };

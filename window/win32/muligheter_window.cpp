@@ -186,6 +186,9 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       SetFocus(focus_ && IsWindow(focus_) ? focus_ : text1_[0]);
       return 0;
+    case WM_SETTINGCHANGE:
+      if (wparam != SPI_SETHIGHCONTRAST) return DefWindowProcW(hwnd_, message, wparam, lparam);
+      [[fallthrough]];
     case WM_SYSCOLORCHANGE:
       painter_.MakeBrushes();
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -43,24 +43,33 @@ Painter::Painter(HINSTANCE instance, const Scale& scale, SystemColours system_co
 }
 
 void Painter::MakeBrushes() {
-  window_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_WINDOW)));
-  light_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_3DLIGHT)));
-  face_brush_ = Brush(CreateSolidBrush(system_colours_(COLOR_BTNFACE)));
+  auto role = [&](int index) { return Colour{static_cast<std::uint32_t>(system_colours_(index))}; };
+  HIGHCONTRASTW high_contrast{};
+  high_contrast.cbSize = sizeof high_contrast;
+  const bool high =
+      SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof high_contrast, &high_contrast, 0) &&
+      (high_contrast.dwFlags & HCF_HIGHCONTRASTON);
+  // Boxes 2, 3 and 6 are shaded in the three-dimensional light colour, system colour 22.
+  drawn_ =
+      ColoursToDraw({role(COLOR_BTNFACE), role(COLOR_BTNTEXT), role(COLOR_WINDOW),
+                     role(COLOR_WINDOWTEXT), role(COLOR_3DLIGHT), role(COLOR_WINDOWTEXT), high});
+  window_brush_ = Brush(CreateSolidBrush(ToColorref(drawn_.window)));
+  light_brush_ = Brush(CreateSolidBrush(ToColorref(drawn_.shaded)));
+  face_brush_ = Brush(CreateSolidBrush(ToColorref(drawn_.button_face)));
 }
 
 HBRUSH Painter::CellColours(HDC dc, int cell, const ShownBoard& shown) const {
   const std::optional<Colour>& colour = shown.cells.at(cell).colour;
-  SetTextColor(dc, colour ? ToColorref(*colour) : system_colours_(COLOR_WINDOWTEXT));
-  // Boxes 2, 3 and 6 in the three-dimensional light colour, system colour 22.
+  SetTextColor(dc, ToColorref(colour ? drawn_.Of(*colour) : drawn_.window_text));
   const bool shaded = layout::IsShaded(cell);
-  SetBkColor(dc, system_colours_(shaded ? COLOR_3DLIGHT : COLOR_WINDOW));
+  SetBkColor(dc, ToColorref(shaded ? drawn_.shaded : drawn_.window));
   return shaded ? light_brush_.get() : window_brush_.get();
 }
 
 HBRUSH Painter::LabelColours(HDC dc, int label, const ShownBoard& shown) const {
   const std::optional<Colour>& colour = shown.labels.at(label).colour;
-  SetTextColor(dc, colour ? ToColorref(*colour) : system_colours_(COLOR_BTNTEXT));
-  SetBkColor(dc, system_colours_(COLOR_BTNFACE));
+  SetTextColor(dc, ToColorref(colour ? drawn_.Of(*colour) : drawn_.button_text));
+  SetBkColor(dc, ToColorref(drawn_.button_face));
   return face_brush_.get();
 }
 
@@ -70,22 +79,21 @@ void Painter::PaintSurface(HDC dc, const RECT& client, const ShownBoard& shown) 
   const SavedDcState saved(dc);
   FillRect(dc, &client, face_brush_.get());
 
-  const Brush outline(CreateSolidBrush(system_colours_(COLOR_WINDOWTEXT)));
-  const int grey = layout::kShape1Grey;
-  FilledRectangle(dc, scale_.Pixels(layout::kShape1), RGB(grey, grey, grey), outline.get());
+  const Brush outline(CreateSolidBrush(ToColorref(drawn_.line)));
+  FilledRectangle(dc, scale_.Pixels(layout::kShape1), ToColorref(drawn_.square), outline.get());
   for (const layout::NamedLine& line : layout::kLines) {
     const RECT at = scale_.Pixels(line.at);
     FillRect(dc, &at, outline.get());
   }
 
   SetBkMode(dc, TRANSPARENT);  // Label1 and Label2 are see-through
-  SetTextColor(dc, system_colours_(COLOR_BTNTEXT));
+  SetTextColor(dc, ToColorref(drawn_.button_text));
   for (int k = 0; k < kLegendSwatches; ++k)
     DrawLabel(dc, legend_font_, layout::kLegend[k].caption,
               scale_.Pixels(layout::LegendCaptionRect(k)));
   for (int k = 0; k < kLegendSwatches; ++k)
     FilledRectangle(dc, scale_.Pixels(layout::SwatchRect(k)),
-                    ToColorref(shown.swatches[k].value_or(kBlack)), outline.get());
+                    ToColorref(drawn_.Of(shown.swatches[k].value_or(kBlack))), outline.get());
   DrawLabel(dc, title_font_, layout::kTitle, scale_.Pixels(layout::kLabel2));
 
   // The picture at its natural size, unscaled, with its white left out.

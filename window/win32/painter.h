@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "window/colour_scheme.h"
 #include "window/shown_board.h"
 #include "window/win32/gdi.h"
 #include "window/win32/win32_layout.h"
@@ -27,7 +28,8 @@ class Painter {
   HBRUSH CellColours(HDC dc, int cell, const ShownBoard& shown) const;
   HBRUSH LabelColours(HDC dc, int label, const ShownBoard& shown) const;
 
-  // The system's colours changed: the backgrounds follow.
+  // The system's colours or its high contrast changed: decides the colours drawn again, and the
+  // backgrounds follow.
   void MakeBrushes();
 
  private:
@@ -35,7 +37,8 @@ class Painter {
   SystemColours system_colours_;
   Font legend_font_, title_font_;
   Bitmap picture_;
-  Brush window_brush_, light_brush_, face_brush_;  // backgrounds by system colour role
+  DrawnColours drawn_;
+  Brush window_brush_, light_brush_, face_brush_;  // the cells', the shaded cells', the window's
 };
 
 }  // namespace sudoku::win32
