@@ -304,9 +304,10 @@ def hear_row_1_after_step_1(orca, keys):
     keys.press("Tab")
     orca.hear(cell(1))
     for column in range(2, 7):
+        tabbed = orca.mark()
         keys.press("Tab")
         orca.hear(cell(column))
-    orca.hear("fylt inn i steg 1", exact=True)
+    said_once(orca, tabbed, "fylt inn i steg 1")
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
                             "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
                             "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])
