@@ -239,7 +239,7 @@ def walk_with_arrows(orca, keys, hear_cell=hear_cell_with_focus):
     row, column = 1, 1
     steps = {"Down": (1, 0), "Up": (-1, 0), "Right": (0, 1), "Left": (0, -1)}
     moves = 0
-    start = orca.mark()
+    start = settled(orca)  # what the arrows made Orca say, not what it still said of the focus
     for key in ARROW_WALK:
         keys.press(key)
         rows, columns = steps[key]

@@ -12,6 +12,7 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
 import desktop_shots
@@ -446,7 +447,9 @@ class Message(PageTest):
         for hidden in ("Melding_tittel", "Melding_tekst"):
             self.assertEqual(self.page.accessibility(hidden)["role"], "none", hidden)
         self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
-        self.assertEqual(self.page.focus(), "Melding_OK")
+        # The dialog takes the focus as it opens, for a screen reader to read it (the Orca test
+        # hears that), then gives it to OK.
+        WebDriverWait(self.page.driver, 5).until(lambda _: self.page.focus() == "Melding_OK")
         buttons = self.page.driver.execute_script(
             "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
         self.assertEqual(buttons, ["OK"])

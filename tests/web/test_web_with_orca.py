@@ -132,8 +132,7 @@ def focus_firefox(orca, keys):
 
 def hear_message_once(orca, keys):
     """Nothing is sure now: the message is read once; once it is closed, the step before it is not
-    read again. (In Firefox Orca 43 reads nothing of the message: it finds the focus already on
-    the dialog's button as the dialog opens, and presents nothing new.)"""
+    read again."""
     opened = settled(orca)
     keys.press("space")
     orca.hear(MESSAGE)
@@ -196,8 +195,7 @@ def run(browser_name, orca, keys):
     keys.press("space")
     said_once(orca, stepped, "Steg 1: 1 rute fylt inn")
 
-    if browser_name == "chromium":
-        hear_message_once(orca, keys)
+    hear_message_once(orca, keys)
 
     # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
     # first cell only once the message is gone.
@@ -222,9 +220,8 @@ def main(argv):
         start = BROWSERS[name][0]
         return play(lambda desktop: start(desktop, address), functools.partial(run, name),
                     f"Orca in {name} speaks each arrow's move once and the edges, each unit in"
-                    " one key, a sure cell and each step once, "
-                    + ("the message once with nothing old after it, " if name == "chromium" else "")
-                    + "and a cell of two digits whole")
+                    " one key, a changed cell's candidates, a sure cell and each step once, the"
+                    " message once with nothing old after it, and a cell of two digits whole")
 
 
 if __name__ == "__main__":
