@@ -166,10 +166,11 @@ def run(browser_name, orca, keys):
     said_once(orca, moved, "muligheter 2, 3, 4, 5, 6")
     keys.press("Up")
     orca.hear(cell(1))
-    for column, digit in enumerate("1234", start=1):
-        if column > 1:
-            keys.press(digit)
-            orca.hear(digit, exact=True)
+    keys.press("Tab")
+    orca.hear(cell(2))
+    for column, digit in enumerate("234", start=2):
+        keys.press(digit)
+        orca.hear(digit, exact=True)
         keys.press("Tab")
         orca.hear(cell(column + 1))
     # The fifth leaves one cell sure: told once, after the key's echo.
