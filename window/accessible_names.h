@@ -14,6 +14,14 @@ inline std::string CellAccessibleName(int cell) {
   return "Rute rad " + std::to_string(RowOf(cell)) + ", kolonne " + std::to_string(ColumnOf(cell));
 }
 
+// A cell's name and the words beside it (its description) as one text, for where a screen reader
+// is to hear them together.
+inline std::string CellNameAndWords(int cell, std::string_view words) {
+  std::string text = CellAccessibleName(cell);
+  if (!words.empty()) text.append(", ").append(words);
+  return text;
+}
+
 // A cell that a fill step wrote, while it still holds that digit, says which step it was.
 inline std::string FilledInStepWords(int step) { return "fylt inn i steg " + std::to_string(step); }
 

@@ -42,10 +42,7 @@ std::optional<GridKey> UnitKeyFor(char letter) {
 
 std::string ReachedCellWords(const ShownBoard& board, int cell) {
   assert(cell >= 0 && cell < kCellCount);
-  std::string words = CellAccessibleName(cell);
-  const std::string& description = board.cells[cell].description;
-  if (!description.empty()) words += ", " + description;
-  return words;
+  return CellNameAndWords(cell, board.cells[cell].description);
 }
 
 KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret) {

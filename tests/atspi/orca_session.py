@@ -239,7 +239,7 @@ def walk_with_arrows(orca, keys, hear_cell=hear_cell_with_focus):
     row, column = 1, 1
     steps = {"Down": (1, 0), "Up": (-1, 0), "Right": (0, 1), "Left": (0, -1)}
     moves = 0
-    start = orca.mark()
+    start = settled(orca)  # what the arrows made Orca say, not what it still said of the focus
     for key in ARROW_WALK:
         keys.press(key)
         rows, columns = steps[key]
@@ -304,9 +304,10 @@ def hear_row_1_after_step_1(orca, keys):
     keys.press("Tab")
     orca.hear(cell(1))
     for column in range(2, 7):
+        tabbed = orca.mark()
         keys.press("Tab")
         orca.hear(cell(column))
-    orca.hear("fylt inn i steg 1", exact=True)
+    said_once(orca, tabbed, "fylt inn i steg 1")
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, 6. Ingen mangler.",
                             "Kolonne 6: 6, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5.",
                             "Boks 2: 4, 5, 6, tom, tom, tom. Mangler 1, 2, 3."])

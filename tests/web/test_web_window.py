@@ -13,6 +13,7 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
 import colour_measure
@@ -569,7 +570,9 @@ class Message(PageTest):
         for hidden in ("Melding_tittel", "Melding_tekst"):
             self.assertEqual(self.page.accessibility(hidden)["role"], "none", hidden)
         self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
-        self.assertEqual(self.page.focus(), "Melding_OK")
+        # The dialog takes the focus as it opens, for a screen reader to read it (the Orca test
+        # hears that), then gives it to OK.
+        WebDriverWait(self.page.driver, 5).until(lambda _: self.page.focus() == "Melding_OK")
         buttons = self.page.driver.execute_script(
             "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
         self.assertEqual(buttons, ["OK"])
@@ -652,8 +655,8 @@ class GridKeys(PageTest):
 
 
 class Accessibility(PageTest):
-    """What a screen reader gets: a cell's place as its name and what its label shows as its
-    description; a label's caption as its name, read as plain text, and its place as its
+    """What a screen reader gets: a cell's place and what its label shows as its name (Firefox
+    tells a changed description late, and Orca then speaks it twice); a label's caption as its name, read as plain text, and its place as its
     description, with "sikker" while it shows one candidate; a filled cell's step while it holds
     the step's digit; and, without moving, what each action changed."""
 
@@ -661,9 +664,9 @@ class Accessibility(PageTest):
         for index, row, column in [(0, 1, 1), (9, 2, 4), (35, 6, 6)]:
             with self.subTest(cell=index):
                 cell = self.page.accessibility("Text1_%d" % index)
-                self.assertEqual(cell, {"role": "textbox",
-                                        "description": "muligheter 1, 2, 3, 4, 5, 6",
-                                        "name": "Rute rad %d, kolonne %d" % (row, column)})
+                self.assertEqual(cell, {"role": "textbox", "description": "",
+                                        "name": "Rute rad %d, kolonne %d, muligheter 1, 2, 3, 4,"
+                                                " 5, 6" % (row, column)})
                 label = self.page.accessibility("Mulighter_%d" % index)
                 self.assertEqual(label, {"role": LABEL_ROLE, "name": "123456",
                                          "description": "Muligheter rad %d, kolonne %d"
@@ -674,23 +677,30 @@ class Accessibility(PageTest):
         def described(element_id):
             return self.page.accessibility(element_id)["description"]
 
+        def cell_words(index):
+            """A cell's name, its place left out: the words that tell what its label shows."""
+            place = "Rute rad %d, kolonne %d" % (index // 6 + 1, index % 6 + 1)
+            name = self.page.accessibility("Text1_%d" % index)["name"]
+            self.assertTrue(name.startswith(place), name)
+            return name[len(place):].removeprefix(", ")
+
         self.assertEqual(self.page.announced(), {"live": "polite", "text": ""})
         for i, digit in enumerate("1234"):
             self.page.type(i, digit)
-            self.assertEqual(described("Text1_%d" % (i + 1)),
+            self.assertEqual(cell_words(i + 1),
                              "muligheter " + ", ".join("23456"[i:]))
-        self.assertEqual(described("Text1_0"), "")  # the user's digit: its text says it
+        self.assertEqual(cell_words(0), "")  # the user's digit: its text says it
         self.assertEqual(self.page.announced()["text"], "")  # nothing sure yet
         self.page.type(4, "5")
         self.assertEqual(self.page.announced()["text"], "1 sikker")
-        self.assertEqual(described("Text1_5"), "sikker: 6")
+        self.assertEqual(cell_words(5), "sikker: 6")
         self.assertEqual(self.page.accessibility("Mulighter_5"),
                          {"role": LABEL_ROLE, "name": "6",
                           "description": "Muligheter rad 1, kolonne 6, sikker"})
 
         self.page.click("Fyll_inn_knappen")
         self.assertEqual(self.page.announced()["text"], "Steg 1: 1 rute fylt inn")
-        self.assertEqual(described("Text1_5"), "fylt inn i steg 1")
+        self.assertEqual(cell_words(5), "fylt inn i steg 1")
         self.assertEqual(described("Mulighter_5"), "Muligheter rad 1, kolonne 6")
         # Nothing sure: the message, and nothing announced, not even the last step again; the
         # live region comes back from behind the dialog with nothing to say.
@@ -708,7 +718,7 @@ class Accessibility(PageTest):
         self.page.click("Puss_ut_knappen")
         self.assertEqual(self.page.announced()["text"], "ingen sikre")
         for i in range(36):
-            self.assertEqual(described("Text1_%d" % i), "muligheter 1, 2, 3, 4, 5, 6")
+            self.assertEqual(cell_words(i), "muligheter 1, 2, 3, 4, 5, 6")
         self.assertEqual(described("Mulighter_4"), "Muligheter rad 1, kolonne 5")
 
     def test_buttons_are_named_by_their_captions(self):

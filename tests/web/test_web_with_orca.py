@@ -22,10 +22,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
 from orca_session import (ALL_OPEN, FOCUS_WAIT, Unheard, cell,  # noqa: E402
-                          hear_cell_with_focus, hear_row_1_after_step_1, hear_two_digits_whole,
+                          hear_row_1_after_step_1, hear_two_digits_whole,
                           hear_units, play, said_once, settled, walk_with_arrows)
 
 MESSAGE = "Ingen sikre fins (eller ferdig)."
+FIRST_CELL = f"{cell(1)}, {ALL_OPEN}"  # the first cell as its focus is read
 
 # Chromium: a window of its own, quiet, with no first-run pages, no sandbox (tests may run as root) and no
 # translation offer for a page in Norwegian, which would take the focus.
@@ -91,6 +92,12 @@ def hear_cell_announced(orca, row, column):
     orca.hear(f"{cell(column, row)}, {ALL_OPEN}")
 
 
+def hear_cell_with_focus(orca, row, column):
+    """Firefox tells of a cell an arrow reaches by its focus: Orca reads its name, which holds its
+    candidates."""
+    orca.hear(f"{cell(column, row)}, {ALL_OPEN}")
+
+
 # How each browser is started, and what Orca says of a cell an arrow reaches in it.
 BROWSERS = {"chromium": (start_chromium, hear_cell_announced),
             "firefox": (start_firefox, hear_cell_with_focus)}
@@ -102,7 +109,7 @@ def focus_first_cell(orca, keys):
     the first cell can be: Tab and Shift+Tab then bring it back as a user would."""
     keys.give_focus()
     try:
-        orca.hear(cell(1), timeout=FOCUS_WAIT)
+        orca.hear(FIRST_CELL, timeout=FOCUS_WAIT)
     except Unheard:
         tab_and_back(orca, keys)
 
@@ -111,7 +118,7 @@ def tab_and_back(orca, keys):
     keys.press("Tab")
     orca.hear(cell(2))
     keys.press("Tab", shift=True)
-    orca.hear(cell(1))
+    orca.hear(FIRST_CELL)
 
 
 def focus_firefox(orca, keys):
@@ -125,8 +132,7 @@ def focus_firefox(orca, keys):
 
 def hear_message_once(orca, keys):
     """Nothing is sure now: the message is read once; once it is closed, the step before it is not
-    read again. (In Firefox Orca 43 reads nothing of the message: it finds the focus already on
-    the dialog's button as the dialog opens, and presents nothing new.)"""
+    read again."""
     opened = settled(orca)
     keys.press("space")
     orca.hear(MESSAGE)
@@ -147,11 +153,22 @@ def run(browser_name, orca, keys):
     else:
         settled(orca)  # the page loads, which Orca tells first
         focus_first_cell(orca, keys)
-    orca.hear(ALL_OPEN, exact=True)
 
     walk_with_arrows(orca, keys, BROWSERS[browser_name][1])
 
-    for column, digit in enumerate("1234", start=1):
+    # A digit changes its peers' candidates: the cell below, read on the walk with all six open,
+    # now says its new candidates, once, as the arrow reaches it.
+    keys.press("1")
+    orca.hear("1", exact=True)
+    moved = orca.mark()
+    keys.press("Down")
+    orca.hear(cell(1, 2))
+    said_once(orca, moved, "muligheter 2, 3, 4, 5, 6")
+    keys.press("Up")
+    orca.hear(cell(1))
+    keys.press("Tab")
+    orca.hear(cell(2))
+    for column, digit in enumerate("234", start=2):
         keys.press(digit)
         orca.hear(digit, exact=True)
         keys.press("Tab")
@@ -161,9 +178,10 @@ def run(browser_name, orca, keys):
     keys.press("5")
     orca.hear("5", exact=True)
     said_once(orca, typed, "1 sikker", exact=True)
+    tabbed = orca.mark()
     keys.press("Tab")
     orca.hear(cell(6))
-    orca.hear("sikker: 6", exact=True)
+    said_once(orca, tabbed, "sikker: 6")
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
                             "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
                             "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
@@ -178,8 +196,7 @@ def run(browser_name, orca, keys):
     keys.press("space")
     said_once(orca, stepped, "Steg 1: 1 rute fylt inn")
 
-    if browser_name == "chromium":
-        hear_message_once(orca, keys)
+    hear_message_once(orca, keys)
 
     # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
     # first cell only once the message is gone.
@@ -204,9 +221,8 @@ def main(argv):
         start = BROWSERS[name][0]
         return play(lambda desktop: start(desktop, address), functools.partial(run, name),
                     f"Orca in {name} speaks each arrow's move once and the edges, each unit in"
-                    " one key, a sure cell and each step once, "
-                    + ("the message once with nothing old after it, " if name == "chromium" else "")
-                    + "and a cell of two digits whole")
+                    " one key, a changed cell's candidates, a sure cell and each step once, the"
+                    " message once with nothing old after it, and a cell of two digits whole")
 
 
 if __name__ == "__main__":

@@ -302,7 +302,14 @@ EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const 
   const dialog = document.getElementById("Melding");
   document.getElementById("Melding_tittel").textContent = Module.dom.text(title, title_length);
   document.getElementById("Melding_tekst").textContent = Module.dom.text(text, text_length);
-  if (!dialog.open) dialog.showModal();
+  if (dialog.open) return;
+  // The dialog opens with the focus on itself (index.html tells why); OK takes it once a screen
+  // reader has had time to read the dialog, unless the user has moved it meanwhile.
+  dialog.showModal();
+  setTimeout(() => {
+    if (dialog.open && document.activeElement === dialog)
+      document.getElementById("Melding_OK").focus();
+  }, 300);
 });
 
 // A CSS colour as the page resolves it now, under its colour scheme and any forced colours,

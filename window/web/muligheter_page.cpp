@@ -250,7 +250,10 @@ void MuligheterPage::SetSwatchColour(int swatch, Colour colour) {
 }
 
 void MuligheterPage::SetCellDescription(int cell, std::string_view words) {
-  SetAttribute(text1_.at(cell), "aria-description", words);
+  // Part of the name, not a description: Firefox tells a screen reader of a changed description
+  // only once the reader reads it, as the focus arrives, and Orca then speaks it a second time.
+  // A changed name Orca reads as it is and never speaks again on its own in a page.
+  SetAttribute(text1_.at(cell), "aria-label", CellNameAndWords(cell, words));
 }
 
 void MuligheterPage::SetLabelDescription(int label, std::string_view words) {
