@@ -1,9 +1,16 @@
-// The candidate label: its caption, bold face, colour and alignment as the behaviour tells it.
+// The candidate label: its caption, bold face, colour and alignment as the behaviour tells it,
+// painted from prints of the looks it has shown before.
 #include "window/qt/candidate_label.h"
 
+#include <QCache>
+#include <QHashFunctions>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "window/qt/qt_conversions.h"
@@ -18,6 +25,39 @@ constexpr std::pair<QPalette::ColorRole, Colour> kPreparedColours[] = {
     {QPalette::BrightText, kSingleCandidateGreen},
     {QPalette::ToolTipText, kBlack},
 };
+
+// Captions up to this long are printed once and kept: every candidate string, and what a user
+// types into a cell more than once. Longer ones are laid out and drawn anew on each paint.
+constexpr qsizetype kPrintedCaptionLength = 8;
+// More looks than a board shows in a long session; a print of a label is 3 KB.
+constexpr int kKeptPrints = 128;
+
+// Everything that decides a label's pixels. All labels share one font, so the face is told by
+// bold alone.
+struct Look {
+  QString caption;
+  bool bold;
+  QRgb ink;
+  QRgb paper;
+  int alignment;
+  QSize size;
+  qreal pixel_ratio;
+
+  friend bool operator==(const Look&, const Look&) = default;
+};
+
+size_t qHash(const Look& look, size_t seed = 0) {
+  return qHashMulti(seed, look.caption, look.bold, look.ink, look.paper, look.alignment,
+                    look.size.width(), look.size.height(), look.pixel_ratio);
+}
+
+// Laying out and shaping a caption costs more than all else of a label's paint, and a keystroke
+// repaints the labels of the cell and its twelve peers. Their captions come from a few dozen
+// candidate strings, so each look is printed once and its print copied from then on.
+QCache<Look, QImage>& Prints() {
+  static QCache<Look, QImage> prints(kKeptPrints);
+  return prints;
+}
 
 }  // namespace
 
@@ -35,6 +75,8 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   setForegroundRole(QPalette::ButtonText);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
+  // Every paint covers the whole label, background and all: Qt need not fill it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette prepared = palette();
   for (const auto& [role, colour] : kPreparedColours) prepared.setColor(role, ToQColor(colour));
   setPalette(prepared);
@@ -46,7 +88,10 @@ void CandidateLabel::setCaption(std::string_view caption) {
   setText(FromUtf8(caption));
 }
 
-void CandidateLabel::setBold(bool bold) { setFont(bold ? bold_font_ : regular_font_); }
+void CandidateLabel::setBold(bool bold) {
+  bold_ = bold;
+  setFont(bold ? bold_font_ : regular_font_);
+}
 
 void CandidateLabel::setColour(Colour colour) {
   const auto prepared = std::find_if(std::begin(kPreparedColours), std::end(kPreparedColours),
@@ -57,6 +102,48 @@ void CandidateLabel::setColour(Colour colour) {
 
 void CandidateLabel::centre() {
   setAlignment(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask));
+}
+
+void CandidateLabel::paintEvent(QPaintEvent* event) {
+  const QBrush& paper = palette().brush(backgroundRole());
+  if (text().size() > kPrintedCaptionLength || paper.style() != Qt::SolidPattern ||
+      !paper.isOpaque() || frameWidth() != 0 || margin() != 0 || !isEnabled()) {
+    {
+      QPainter background(this);
+      background.fillRect(rect(), paper);
+    }
+    QLabel::paintEvent(event);
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  Look look{text(),
+            bold_,
+            palette().color(foregroundRole()).rgb(),
+            paper.color().rgb(),
+            static_cast<int>(alignment()),
+            size(),
+            ratio};
+  const QImage* print = Prints().object(look);
+  if (print == nullptr) {
+    // The background, then the caption as QLabel draws plain text on a label without a frame.
+    auto image = std::make_unique<QImage>(size() * ratio, QImage::Format_RGB32);
+    image->setDevicePixelRatio(ratio);
+    image->fill(paper.color());
+    QPainter printer(image.get());
+    printer.setFont(font());
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&printer, rect(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
+    printer.end();
+    print = image.get();
+    Prints().insert(std::move(look), image.release());
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, *print);
 }
 
 }  // namespace sudoku::qt

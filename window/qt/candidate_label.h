@@ -20,9 +20,13 @@ class CandidateLabel : public QLabel {
   void setColour(Colour colour);
   void centre();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QFont regular_font_;
   QFont bold_font_;
+  bool bold_ = false;
 };
 
 }  // namespace sudoku::qt
