@@ -53,7 +53,8 @@ size_t qHash(const Look& look, size_t seed = 0) {
 
 // Laying out and shaping a caption costs more than all else of a label's paint, and a keystroke
 // repaints the labels of the cell and its twelve peers. Their captions come from a few dozen
-// candidate strings, so each look is printed once and its print copied from then on.
+// candidate strings, so each look is printed once and its print copied from then on: the print
+// holds the very pixels the caption draws.
 QCache<Look, QImage>& Prints() {
   static QCache<Look, QImage> prints(kKeptPrints);
   return prints;
@@ -74,9 +75,9 @@ CandidateLabel::CandidateLabel(const QString& name, std::string_view caption, co
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setForegroundRole(QPalette::ButtonText);
   setBackgroundRole(QPalette::Button);
-  setAutoFillBackground(true);
-  // Every paint covers the whole label, background and all: Qt need not fill it first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The window draws the label, background and all, with the other labels in one paint: Qt
+  // neither paints it nor fills its background, and leaves the window's paint under it.
+  setUpdatesEnabled(false);
   QPalette prepared = palette();
   for (const auto& [role, colour] : kPreparedColours) prepared.setColor(role, ToQColor(colour));
   setPalette(prepared);
@@ -86,11 +87,13 @@ void CandidateLabel::setCaption(std::string_view caption) {
   // A label with no accessible name of its own is read by its text, exactly, and raises the
   // name-changed event a screen reader follows when the text changes: so it never gets one.
   setText(FromUtf8(caption));
+  Repaint();
 }
 
 void CandidateLabel::setBold(bool bold) {
   bold_ = bold;
   setFont(bold ? bold_font_ : regular_font_);
+  Repaint();
 }
 
 void CandidateLabel::setColour(Colour colour) {
@@ -98,21 +101,37 @@ void CandidateLabel::setColour(Colour colour) {
                                      [&](const auto& row) { return row.second == colour; });
   assert(prepared != std::end(kPreparedColours) && "a candidate label is green or black");
   setForegroundRole(prepared->first);
+  Repaint();
 }
 
 void CandidateLabel::centre() {
   setAlignment(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask));
+  Repaint();
 }
 
-void CandidateLabel::paintEvent(QPaintEvent* event) {
+void CandidateLabel::Repaint() {
+  if (QWidget* surface = parentWidget()) surface->update(geometry());
+}
+
+void CandidateLabel::DrawCaption(QPainter& painter, const QRect& at) const {
+  painter.fillRect(at, palette().brush(backgroundRole()));
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  // As QLabel draws plain text on a label without a frame.
+  const int flags =
+      static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+  painter.setFont(font());
+  style()->drawItemText(&painter, at, flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+void CandidateLabel::PaintOnParent(QPainter& painter) const {
   const QBrush& paper = palette().brush(backgroundRole());
   if (text().size() > kPrintedCaptionLength || paper.style() != Qt::SolidPattern ||
-      !paper.isOpaque() || frameWidth() != 0 || margin() != 0 || !isEnabled()) {
-    {
-      QPainter background(this);
-      background.fillRect(rect(), paper);
-    }
-    QLabel::paintEvent(event);
+      !paper.isOpaque()) {
+    painter.save();
+    painter.setClipRect(geometry(), Qt::IntersectClip);
+    DrawCaption(painter, geometry());
+    painter.restore();
     return;
   }
   const qreal ratio = devicePixelRatioF();
@@ -120,30 +139,20 @@ void CandidateLabel::paintEvent(QPaintEvent* event) {
             bold_,
             palette().color(foregroundRole()).rgb(),
             paper.color().rgb(),
-            static_cast<int>(alignment()),
+            static_cast<int>(alignment()) | (isEnabled() ? 0 : 1 << 30),
             size(),
             ratio};
   const QImage* print = Prints().object(look);
   if (print == nullptr) {
-    // The background, then the caption as QLabel draws plain text on a label without a frame.
     auto image = std::make_unique<QImage>(size() * ratio, QImage::Format_RGB32);
     image->setDevicePixelRatio(ratio);
-    image->fill(paper.color());
     QPainter printer(image.get());
-    printer.setFont(font());
-    const Qt::LayoutDirection direction =
-        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int flags =
-        static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
-        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    style()->drawItemText(&printer, rect(), flags, palette(), isEnabled(), text(),
-                          foregroundRole());
+    DrawCaption(printer, rect());
     printer.end();
     print = image.get();
     Prints().insert(std::move(look), image.release());
   }
-  QPainter painter(this);
-  painter.drawImage(0, 0, *print);
+  painter.drawImage(pos(), *print);
 }
 
 }  // namespace sudoku::qt

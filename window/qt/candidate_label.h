@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <string_view>
 
 #include "window/colour.h"
@@ -20,10 +21,14 @@ class CandidateLabel : public QLabel {
   void setColour(Colour colour);
   void centre();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  // Draws the label where it stands on its parent, whose paint draws every label: a label
+  // paints nothing itself, so a keystroke that changes thirteen of them paints once.
+  void PaintOnParent(QPainter& painter) const;
 
  private:
+  void Repaint();
+  void DrawCaption(QPainter& painter, const QRect& at) const;
+
   QFont regular_font_;
   QFont bold_font_;
   bool bold_ = false;

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <limits>
+#include <optional>
 
 #include "window/accessible_names.h"
 #include "window/grid_keys.h"
@@ -182,6 +185,15 @@ void MuligheterWindow::BuildTitleAndPicture() {
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(PictureWithTransparentWhite());
   picture->setGeometry(ToPixels(layout::kImage1));
+}
+
+void MuligheterWindow::paintEvent(QPaintEvent* event) {
+  std::optional<QPainter> painter;
+  for (const CandidateLabel* label : mulighter_) {
+    if (!event->region().intersects(label->geometry())) continue;
+    if (!painter) painter.emplace(this);
+    label->PaintOnParent(*painter);
+  }
 }
 
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {

@@ -36,6 +36,9 @@ class MuligheterWindow : public QWidget, private Controls {
   const Muligheter& behaviour() const { return behaviour_; }
   Muligheter& behaviour() { return behaviour_; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void BuildCellGrid();
   void BuildCandidatePanel();
