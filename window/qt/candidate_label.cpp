@@ -110,7 +110,8 @@ void CandidateLabel::centre() {
 }
 
 void CandidateLabel::Repaint() {
-  if (QWidget* surface = parentWidget()) surface->update(geometry());
+  if (QWidget* surface = parentWidget())
+    surface->update(repaint_area_.isValid() ? repaint_area_ : geometry());
 }
 
 void CandidateLabel::DrawCaption(QPainter& painter, const QRect& at) const {

@@ -24,6 +24,8 @@ class CandidateLabel : public QLabel {
   // Draws the label where it stands on its parent, whose paint draws every label: a label
   // paints nothing itself, so a keystroke that changes thirteen of them paints once.
   void PaintOnParent(QPainter& painter) const;
+  // What the parent paints anew when the label changes: at least the label's own place.
+  void setRepaintArea(const QRect& area) { repaint_area_ = area; }
 
  private:
   void Repaint();
@@ -32,6 +34,7 @@ class CandidateLabel : public QLabel {
   QFont regular_font_;
   QFont bold_font_;
   bool bold_ = false;
+  QRect repaint_area_;
 };
 
 }  // namespace sudoku::qt

@@ -2,6 +2,7 @@
 // tells.
 #include "window/qt/muligheter_window.h"
 
+#include <QBackingStore>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -128,16 +132,30 @@ void MuligheterWindow::BuildCellGrid() {
 }
 
 void MuligheterWindow::BuildCandidatePanel() {
-  for (const layout::NamedLine& line : layout::kLines) {
+  // The window paints the panel, lines and labels, itself (paintEvent).
+  QList<int> columns, rows;  // where the vertical and the horizontal lines stand
+  for (std::size_t k = 0; k < layout::kLines.size(); ++k) {
+    const layout::NamedLine& line = layout::kLines[k];
     auto* rule = new ShapeWidget(QString::fromLatin1(line.name), QColor(), this);
     rule->setFillColour(rule->palette().color(QPalette::WindowText));
     rule->setGeometry(ToPixels(layout::LineRect(line.at)));
+    rule->setUpdatesEnabled(false);
+    rules_[k] = rule;
+    (rule->width() == 1 ? columns : rows) << (rule->width() == 1 ? rule->x() : rule->y());
   }
+  std::sort(columns.begin(), columns.end());
+  std::sort(rows.begin(), rows.end());
+  assert(columns.size() == 7 && rows.size() == 7);
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
+    // A label's change paints its panel cell with the lines around it: the cells of the peers a
+    // keystroke changes then join into a few rectangles, each sent to the screen at once.
+    const int row = i / 6, column = i % 6;
+    label->setRepaintArea(
+        QRect(QPoint(columns[column], rows[row]), QPoint(columns[column + 1], rows[row + 1])));
     mulighter_[i] = label;
   }
 }
@@ -189,10 +207,28 @@ void MuligheterWindow::BuildTitleAndPicture() {
 
 void MuligheterWindow::paintEvent(QPaintEvent* event) {
   std::optional<QPainter> painter;
+  for (const ShapeWidget* rule : rules_) {
+    if (!event->region().intersects(rule->geometry())) continue;
+    if (!painter) painter.emplace(this);
+    rule->PaintOnParent(*painter);
+  }
   for (const CandidateLabel* label : mulighter_) {
     if (!event->region().intersects(label->geometry())) continue;
     if (!painter) painter.emplace(this);
     label->PaintOnParent(*painter);
+  }
+  // On X11, Qt sends a paint to the server in shared memory and, before it paints over that
+  // place again, waits for the server to have read it: a round trip at the start of the next
+  // keystroke's paint. Waiting now, once the event loop is idle, keeps it off the next key.
+  if (!settle_pending_ && !event->region().isEmpty()) {
+    settle_pending_ = true;
+    QTimer::singleShot(0, this, [this, at = event->region().begin()->topLeft()] {
+      settle_pending_ = false;
+      QBackingStore* store = backingStore();
+      if (store == nullptr || testAttribute(Qt::WA_TranslucentBackground)) return;
+      store->beginPaint(QRegion(at.x(), at.y(), 1, 1));
+      store->endPaint();
+    });
   }
 }
 

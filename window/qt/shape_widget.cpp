@@ -15,14 +15,21 @@ ShapeWidget::ShapeWidget(const QString& name, const QColor& fill, QWidget* paren
 void ShapeWidget::setFillColour(const QColor& fill) {
   if (fill == fill_) return;
   fill_ = fill;
-  update();
+  if (updatesEnabled())
+    update();
+  else if (QWidget* surface = parentWidget())
+    surface->update(geometry());
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), fill_);
+  Draw(painter, rect());
+}
+
+void ShapeWidget::Draw(QPainter& painter, const QRect& at) const {
+  painter.fillRect(at, fill_);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(at.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace sudoku::qt
