@@ -28,8 +28,13 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
 void ShapeWidget::Draw(QPainter& painter, const QRect& at) const {
   painter.fillRect(at, fill_);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(at.adjusted(0, 0, -1, -1));
+  // The outline along the edge's inner pixels, as four fills: a stroked rectangle covers the
+  // same pixels, but under a clip of many rectangles it is drawn pixel by pixel.
+  const QColor outline = palette().color(QPalette::WindowText);
+  painter.fillRect(QRect(at.left(), at.top(), at.width(), 1), outline);
+  painter.fillRect(QRect(at.left(), at.bottom(), at.width(), 1), outline);
+  painter.fillRect(QRect(at.left(), at.top(), 1, at.height()), outline);
+  painter.fillRect(QRect(at.right(), at.top(), 1, at.height()), outline);
 }
 
 }  // namespace sudoku::qt
