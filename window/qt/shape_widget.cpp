@@ -27,10 +27,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 }
 
 void ShapeWidget::Draw(QPainter& painter, const QRect& at) const {
-  painter.fillRect(at, fill_);
-  // The outline along the edge's inner pixels, as four fills: a stroked rectangle covers the
-  // same pixels, but under a clip of many rectangles it is drawn pixel by pixel.
+  // The outline along the edge's inner pixels, as fills: a stroked rectangle covers the same
+  // pixels, but under a clip of many rectangles it is drawn pixel by pixel. A line is all
+  // outline.
   const QColor outline = palette().color(QPalette::WindowText);
+  if (at.width() <= 2 || at.height() <= 2) {
+    painter.fillRect(at, outline);
+    return;
+  }
+  painter.fillRect(at, fill_);
   painter.fillRect(QRect(at.left(), at.top(), at.width(), 1), outline);
   painter.fillRect(QRect(at.left(), at.bottom(), at.width(), 1), outline);
   painter.fillRect(QRect(at.left(), at.top(), 1, at.height()), outline);
