@@ -13,8 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
-#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -133,7 +131,7 @@ void MuligheterWindow::BuildCellGrid() {
 
 void MuligheterWindow::BuildCandidatePanel() {
   // The window paints the panel, lines and labels, itself (paintEvent).
-  QList<int> columns, rows;  // where the vertical and the horizontal lines stand
+  QRect panel;  // the frame of the vertical lines
   for (std::size_t k = 0; k < layout::kLines.size(); ++k) {
     const layout::NamedLine& line = layout::kLines[k];
     auto* rule = new ShapeWidget(QString::fromLatin1(line.name), QColor(), this);
@@ -141,21 +139,17 @@ void MuligheterWindow::BuildCandidatePanel() {
     rule->setGeometry(ToPixels(layout::LineRect(line.at)));
     rule->setUpdatesEnabled(false);
     rules_[k] = rule;
-    (rule->width() == 1 ? columns : rows) << (rule->width() == 1 ? rule->x() : rule->y());
+    if (rule->width() == 1) panel |= rule->geometry();
   }
-  std::sort(columns.begin(), columns.end());
-  std::sort(rows.begin(), rows.end());
-  assert(columns.size() == 7 && rows.size() == 7);
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
-    // A label's change paints its panel cell with the lines around it: the cells of the peers a
-    // keystroke changes then join into a few rectangles, each sent to the screen at once.
-    const int row = i / 6, column = i % 6;
-    label->setRepaintArea(
-        QRect(QPoint(columns[column], rows[row]), QPoint(columns[column + 1], rows[row + 1])));
+    // A label's change paints the whole panel, lines and all: what a keystroke changes, the
+    // labels of its cell's row, column and box, reaches the screen as one rectangle, not as one
+    // for each label, each its own request and update of the screen.
+    label->setRepaintArea(panel);
     mulighter_[i] = label;
   }
 }
