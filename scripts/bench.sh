@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release, assertions on) and runs them all: the candidate computation,
-# the window's handlers offscreen, and the program's start-up against a bare Qt program under a
-# virtual X server; then a keystroke in the Windows window under Wine, and the web page in
+# the window's handlers offscreen, the program's start-up against a bare Qt program under a
+# virtual X server, and a keystroke from the key to the screen against the peers installed
+# (bench/key_latency.sh); then a keystroke in the Windows window under Wine, and the web page in
 # headless Chromium (scripts/bench-web.sh). Prints every figure beside its target; a figure over
 # target fails nothing.
 set -euo pipefail
@@ -60,6 +61,11 @@ jq -r 'def ms: . * 1000 | round; def ratio: . * 100 | round / 100;
          "startup mean cpu (user+sys): bare \($bare.user + $bare.system | ms) ms, program \($program.user + $program.system | ms) ms",
          "startup ratio program/bare: \($program.median / $bare.median | ratio) wall (target at most 1.2), \(($program.user + $program.system) / ($bare.user + $bare.system) | ratio) cpu"' \
   "$out/startup.json"
+
+echo
+echo "== a keystroke from the key to the screen, under xvfb: the window against its peers"
+# Solo (sgt-puzzles) and GNOME Sudoku run beside it where installed; the target is below Solo.
+bench/key_latency.sh "$bin/keylat" build/bench/window/qt/sudokuhjelp
 
 echo
 echo "== a keystroke in the Windows window, under Wine"

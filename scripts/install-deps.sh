@@ -10,6 +10,7 @@ packages=(
   xvfb xauth                                  # a virtual screen for xvfb-run and screenshots
   libbenchmark-dev                            # the benchmarks
   hyperfine                                   # times the start-up of whole processes (bench.sh)
+  libx11-dev libxtst-dev libxdamage-dev x11-utils  # the keystroke probe, bench/keylat.c
   clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)

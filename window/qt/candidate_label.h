@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <string_view>
 
 #include "window/colour.h"
@@ -23,9 +24,20 @@ class CandidateLabel : public QLabel {
   void setDrawnColours(const DrawnColours& drawn);
   void centre();
 
+  // Draws the label where it stands on its parent, whose paint draws every label: a label
+  // paints nothing itself, so a keystroke that changes thirteen of them paints once.
+  void PaintOnParent(QPainter& painter) const;
+  // What the parent paints anew when the label changes: at least the label's own place.
+  void setRepaintArea(const QRect& area) { repaint_area_ = area; }
+
  private:
+  void Repaint();
+  void DrawCaption(QPainter& painter, const QRect& at) const;
+
   QFont regular_font_;
   QFont bold_font_;
+  bool bold_ = false;
+  QRect repaint_area_;
 };
 
 }  // namespace sudoku::qt

@@ -3,15 +3,20 @@
 #include "window/qt/muligheter_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <limits>
+#include <optional>
 
 #include "window/accessible_names.h"
 #include "window/grid_keys.h"
@@ -157,16 +162,25 @@ void MuligheterWindow::BuildCellGrid() {
 }
 
 void MuligheterWindow::BuildCandidatePanel() {
-  for (const layout::NamedLine& line : layout::kLines) {
+  // The window paints the panel, lines and labels, itself (paintEvent).
+  QRect panel;  // the frame of the vertical lines
+  for (std::size_t k = 0; k < layout::kLines.size(); ++k) {
+    const layout::NamedLine& line = layout::kLines[k];
     auto* rule = new ShapeWidget(QString::fromLatin1(line.name), QColor(), this);
     rule->setGeometry(ToPixels(layout::LineRect(line.at)));
-    rules_.push_back(rule);
+    rule->setUpdatesEnabled(false);
+    rules_[k] = rule;
+    if (rule->width() == 1) panel |= rule->geometry();
   }
   const QFont font = MakeFont(layout::kDialogFont);
   for (int i = 0; i < kCellCount; ++i) {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
     label->setGeometry(ToPixels(layout::LabelRect(i)));
+    // A label's change paints the whole panel, lines and all: what a keystroke changes, the
+    // labels of its cell's row, column and box, reaches the screen as one rectangle, not as one
+    // for each label, each its own request and update of the screen.
+    label->setRepaintArea(panel);
     mulighter_[i] = label;
   }
 }
@@ -214,6 +228,33 @@ void MuligheterWindow::BuildTitleAndPicture() {
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(PictureWithTransparentWhite());
   picture->setGeometry(ToPixels(layout::kImage1));
+}
+
+void MuligheterWindow::paintEvent(QPaintEvent* event) {
+  std::optional<QPainter> painter;
+  for (const ShapeWidget* rule : rules_) {
+    if (!event->region().intersects(rule->geometry())) continue;
+    if (!painter) painter.emplace(this);
+    rule->PaintOnParent(*painter);
+  }
+  for (const CandidateLabel* label : mulighter_) {
+    if (!event->region().intersects(label->geometry())) continue;
+    if (!painter) painter.emplace(this);
+    label->PaintOnParent(*painter);
+  }
+  // On X11, Qt sends a paint to the server in shared memory and, before it paints over that
+  // place again, waits for the server to have read it: a round trip at the start of the next
+  // keystroke's paint. Waiting now, once the event loop is idle, keeps it off the next key.
+  if (!settle_pending_ && !event->region().isEmpty()) {
+    settle_pending_ = true;
+    QTimer::singleShot(0, this, [this, at = event->region().begin()->topLeft()] {
+      settle_pending_ = false;
+      QBackingStore* store = backingStore();
+      if (store == nullptr || testAttribute(Qt::WA_TranslucentBackground)) return;
+      store->beginPaint(QRegion(at.x(), at.y(), 1, 1));
+      store->endPaint();
+    });
+  }
 }
 
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {

@@ -12,6 +12,7 @@
 #include "logic/board.h"
 #include "window/colour_scheme.h"
 #include "window/controls.h"
+#include "window/layout.h"
 #include "window/muligheter.h"
 #include "window/step_colours.h"
 
@@ -38,6 +39,9 @@ class MuligheterWindow : public QWidget, private Controls {
 
   const Muligheter& behaviour() const { return behaviour_; }
   Muligheter& behaviour() { return behaviour_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildCellGrid();
@@ -68,11 +72,11 @@ class MuligheterWindow : public QWidget, private Controls {
   std::array<QLineEdit*, kCellCount> text1_{};
   std::array<CandidateLabel*, kCellCount> mulighter_{};
   std::array<ShapeWidget*, kLegendSwatches> fargekode_{};
+  std::array<ShapeWidget*, layout::kLines.size()> rules_{};  // the panel's lines
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
   Announcer* announcer_ = nullptr;
   ShapeWidget* shape1_ = nullptr;
-  std::vector<ShapeWidget*> rules_;
 
   std::optional<RoleColours> system_colours_;  // as last read from the platform's palette
   DrawnColours drawn_;
@@ -80,6 +84,7 @@ class MuligheterWindow : public QWidget, private Controls {
   // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
   // palette it has seen before much faster than a fresh copy.
   QHash<quint64, QPalette> cell_palettes_;
+  bool settle_pending_ = false;  // a wait for the X server is due once the loop is idle
 
   Muligheter behaviour_;
 };

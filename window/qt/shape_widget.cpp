@@ -15,14 +15,31 @@ ShapeWidget::ShapeWidget(const QString& name, const QColor& fill, QWidget* paren
 void ShapeWidget::setFillColour(const QColor& fill) {
   if (fill == fill_) return;
   fill_ = fill;
-  update();
+  if (updatesEnabled())
+    update();
+  else if (QWidget* surface = parentWidget())
+    surface->update(geometry());
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), fill_);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  Draw(painter, rect());
+}
+
+void ShapeWidget::Draw(QPainter& painter, const QRect& at) const {
+  // The outline along the edge's inner pixels, as fills: a stroked rectangle covers the same
+  // pixels, but under a clip of many rectangles it is drawn pixel by pixel. A line is all
+  // outline.
+  const QColor outline = palette().color(QPalette::WindowText);
+  if (at.width() <= 2 || at.height() <= 2) {
+    painter.fillRect(at, outline);
+    return;
+  }
+  painter.fillRect(at, fill_);
+  painter.fillRect(QRect(at.left(), at.top(), at.width(), 1), outline);
+  painter.fillRect(QRect(at.left(), at.bottom(), at.width(), 1), outline);
+  painter.fillRect(QRect(at.left(), at.top(), 1, at.height()), outline);
+  painter.fillRect(QRect(at.right(), at.top(), 1, at.height()), outline);
 }
 
 }  // namespace sudoku::qt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 
 namespace sudoku::qt {
@@ -15,10 +16,16 @@ class ShapeWidget : public QWidget {
   QColor fillColour() const { return fill_; }
   void setFillColour(const QColor& fill);
 
+  // Draws the shape where it stands on its parent, for a parent that paints it (its updates
+  // are then off).
+  void PaintOnParent(QPainter& painter) const { Draw(painter, geometry()); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Draw(QPainter& painter, const QRect& at) const;
+
   QColor fill_;
 };
 
