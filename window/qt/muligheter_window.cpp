@@ -176,7 +176,11 @@ void MuligheterWindow::BuildCandidatePanel() {
   for (int i = 0; i < kCellCount; ++i) {
     auto* label = new CandidateLabel(QStringLiteral("Mulighter_%1").arg(i),
                                      layout::kLabelDesignCaption, font, this);
-    label->setGeometry(ToPixels(layout::LabelRect(i)));
+    const QRect at = ToPixels(layout::LabelRect(i));
+    label->setGeometry(at);
+    // A label of fixed size asks its parent for no new layout when its caption changes: one
+    // posted event fewer for each of the 13 labels a keystroke changes.
+    label->setFixedSize(at.size());
     // A label's change paints the whole panel, lines and all: what a keystroke changes, the
     // labels of its cell's row, column and box, reaches the screen as one rectangle, not as one
     // for each label, each its own request and update of the screen.
