@@ -6,4 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset web >/dev/null
 cmake --build --preset web
-ctest --preset web
+ctest --preset web -E orca
+# What Orca says depends on the timing of two browsers' events on a shared machine: once in about
+# ten runs Orca in Firefox reads a cell reached by an arrow by its text alone. A failing Orca test
+# runs once more; two failures fail the suite.
+ctest --preset web -R orca --repeat until-pass:2
