@@ -338,6 +338,10 @@ EM_JS(int, sudoku_dom_forced_colours, (), {
   return matchMedia("(forced-colors: active)").matches ? 1 : 0;
 });
 
+EM_JS(int, sudoku_dom_prefers_dark, (), {
+  return matchMedia("(prefers-color-scheme: dark)").matches ? 1 : 0;
+});
+
 EM_JS(void, sudoku_dom_listen_for_colour_scheme, (), {
   for (const query of ["(prefers-color-scheme: dark)", "(forced-colors: active)"])
     matchMedia(query).addEventListener("change", () => _sudoku_colour_scheme_change());
@@ -366,6 +370,7 @@ Colour SystemColour(const char* css) {
   return Colour{static_cast<std::uint32_t>(sudoku_dom_system_colour(css))};
 }
 bool ForcedColours() { return sudoku_dom_forced_colours() != 0; }
+bool PrefersDarkScheme() { return sudoku_dom_prefers_dark() != 0; }
 void ListenForColourScheme() { sudoku_dom_listen_for_colour_scheme(); }
 void SetCustomColour(const char* name, std::optional<Colour> colour) {
   if (colour)

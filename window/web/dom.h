@@ -33,6 +33,7 @@ void SetColourStyle(Element element, const char* property, Colour colour);
 // A CSS colour (a system colour's keyword, say) as the page resolves it in its colour scheme now.
 Colour SystemColour(const char* css);
 bool ForcedColours();  // the browser forces the system's colours: high contrast
+bool PrefersDarkScheme();
 // Calls sudoku_colour_scheme_change() when the page turns dark or light, or forced colours come
 // or go.
 void ListenForColourScheme();

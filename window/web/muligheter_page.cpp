@@ -16,6 +16,12 @@ namespace sudoku::web {
 
 namespace {
 
+// The browser's own light colours by role, as the style sheet draws with them: ButtonFace,
+// ButtonText, Canvas, CanvasText, the shading mixed from the first two, and CanvasText's lines.
+constexpr RoleColours kBrowserLightColours{Colour::Rgb(239, 239, 239), Colour::Rgb(0, 0, 0),
+                                           Colour::Rgb(255, 255, 255), Colour::Rgb(0, 0, 0),
+                                           Colour::Rgb(203, 203, 203), Colour::Rgb(0, 0, 0)};
+
 // A CSS font: the named face, its stand-ins, then the generic family. Its size is the layout's,
 // times the font scale of the control's region on a compact screen, and the growth of a touch
 // layout.
@@ -52,7 +58,13 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
   WrapTabOrder(text1_.front(), fyll_inn_knappen_);
   // Read as the page opens: how to move through the grid and hear a unit.
   NameWindow(kGridKeysHelp);
-  FollowSystemColours();
+  // A page neither dark nor in forced colours stands in the browser's light colours, drawn as
+  // designed: reading them back would cost a style recalculation each on the way to the first
+  // paint. A change of scheme reads them.
+  if (PrefersDarkScheme() || ForcedColours())
+    FollowSystemColours();
+  else
+    DrawWith(kBrowserLightColours);
   ListenForColourScheme();
 
   behaviour_.Form_Load();
@@ -204,6 +216,10 @@ void MuligheterPage::FollowSystemColours() {
                             SystemColour("color-mix(in srgb, ButtonFace, ButtonText 15%)"),
                             SystemColour("CanvasText"),
                             ForcedColours()};
+  DrawWith(colours);
+}
+
+void MuligheterPage::DrawWith(const RoleColours& colours) {
   if (system_colours_ == colours) return;
   system_colours_ = colours;
   drawn_ = ColoursToDraw(colours);

@@ -42,6 +42,7 @@ class MuligheterPage final : private Controls {
   void BuildCandidateLabels();
   void BuildSurface();
   bool CellKey(int cell, GridKey key, const CellCaret& caret);
+  void DrawWith(const RoleColours& colours);  // as FollowSystemColours, from colours given
 
   // Controls
   void SetCellText(int cell, std::string_view text) override;
