@@ -15,7 +15,7 @@ import browser
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
 # Lighthouse's launcher adds its own quiet flags; no sandbox, as the tests may run as root.
-RETRIES = 2
+RETRIES = 4  # five runs in all, as Lighthouse advises for a median
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox"]
 
 
@@ -55,7 +55,7 @@ def main():
             report = os.path.join(reports, preset + ".json")
             scores, failing = audit(lighthouse, address, preset, report)
             # Performance is timed on this machine, and a busy one slows every page; as
-            # Lighthouse advises, a shortfall there alone is judged by the median of three runs.
+            # Lighthouse advises, a shortfall there alone is judged by the median of five runs.
             if points(scores["performance"]) < 100 and all(
                     points(scores[name]) == 100 for name in CATEGORIES[1:]):
                 runs = [scores["performance"]] + [
