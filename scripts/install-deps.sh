@@ -14,7 +14,9 @@ packages=(
   clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
+  debhelper                                   # builds the Debian package (debian/rules)
   lintian man-db                              # checks the Debian package and its manual page
+  autopkgtest                                 # the package's tests, on it installed (debian/tests)
   devscripts                                  # hardening-check, on the packaged program
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
