@@ -21,7 +21,7 @@ ORCA_START_TIMEOUT = 60  # seconds for Orca to come up and say so, on a busy mac
 WINDOW_TIMEOUT = 60  # seconds for a program to show its window: a browser's first start is slow
 FOCUS_WAIT = 10  # seconds for Orca to read the window once it has the focus, before trying again
 FOCUS_ATTEMPTS = 4
-SETTLE = 2  # seconds to let Orca say all it will of one event, before counting what it said
+SETTLE = 2  # seconds of quiet after which Orca has said all it will of one event, before counting
 
 # Orca's settings: no speech server to start (speech-dispatcher can hang without a sound card),
 # so utterances go only to the debug file; and that file written line by line, not in blocks
@@ -220,14 +220,32 @@ def hear_cell_with_focus(orca, row, column):
 
 
 def settled(orca):
-    """Waits until Orca has said all it will for now, and returns the mark after it."""
-    time.sleep(SETTLE)
-    return len(orca.utterances())
+    """Waits until Orca has said all it will for now: nothing new for SETTLE seconds (a busy
+    machine only makes the wait longer, up to HEAR_TIMEOUT), and returns the mark after it."""
+    deadline = time.monotonic() + HEAR_TIMEOUT
+    count, quiet_since = len(orca.utterances()), time.monotonic()
+    while time.monotonic() - quiet_since < SETTLE and time.monotonic() < deadline:
+        time.sleep(0.05)
+        if len(orca.utterances()) != count:
+            count, quiet_since = len(orca.utterances()), time.monotonic()
+    return count
+
+
+def heard_since(orca, start, words, exact=False, timeout=HEAR_TIMEOUT):
+    """Waits until Orca has said `words` at least once from the mark `start`, without taking it as
+    heard: what follows still counts the times it was said."""
+    deadline = time.monotonic() + timeout
+    while not any(says(utterance, words, exact) for utterance in orca.utterances()[start:]):
+        if time.monotonic() > deadline:
+            raise Unheard(f"Orca did not say {words!r} in {timeout} s; it said since:"
+                          f" {orca.utterances()[start:]}")
+        time.sleep(0.05)
 
 
 def said_once(orca, start, words, exact=False):
     """Checks that Orca said `words` (an utterance that holds them, or is them when exact) once
     from the mark `start` until it settles: a move or a change told twice over is heard twice."""
+    heard_since(orca, start, words, exact)
     said = orca.utterances()[start:settled(orca)]
     times = sum(1 for utterance in said if says(utterance, words, exact))
     if times != 1:
@@ -262,6 +280,7 @@ def hear_whole_text(orca, arrived):
     reads the cell and all its text, once, and never a part of it."""
     start = orca.mark()
     orca.hear(cell(6, 2))
+    heard_since(orca, start, "32")
     said = orca.utterances()[start:settled(orca)]
     whole = re.compile(r"(^|\s)32( |\.|$)")  # "32", "32 selected", "... entry 32 selected."
     part = re.compile(r"(^|\s)3( selected|\.?$)")  # "3", "3 selected"

@@ -572,7 +572,7 @@ class Message(PageTest):
         self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
         # The dialog takes the focus as it opens, for a screen reader to read it (the Orca test
         # hears that), then gives it to OK.
-        WebDriverWait(self.page.driver, 5).until(lambda _: self.page.focus() == "Melding_OK")
+        WebDriverWait(self.page.driver, 30).until(lambda _: self.page.focus() == "Melding_OK")
         buttons = self.page.driver.execute_script(
             "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
         self.assertEqual(buttons, ["OK"])
