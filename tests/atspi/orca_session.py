@@ -8,10 +8,12 @@ as a window manager would. Orca speaks its own words in English here; the progra
 own, in Norwegian.
 """
 
+import fcntl
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 from private_desktop import DesktopError, PrivateDesktop
@@ -351,6 +353,10 @@ def play(start, scenario, passed, title="Sudoku"):
     """Starts Orca on a private desktop, then the program with start(desktop), which returns its
     process, and plays scenario(orca, keys) on its window named `title`. Returns the exit status,
     having said what passed or what Orca did not say."""
+    # Orca runs once for each user: another run of these tests on this machine (a second clone,
+    # a parallel ctest) waits here for its turn rather than finding Orca taken.
+    turn = open(os.path.join(tempfile.gettempdir(), f"sudokuhjelp-orca-{os.getuid()}.lock"), "w")
+    fcntl.flock(turn, fcntl.LOCK_EX)
     running = orca_already_running()
     if running:
         print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"
