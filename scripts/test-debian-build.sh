@@ -95,10 +95,11 @@ timed "lintian"
 
 in_root "$apt_install autopkgtest >/dev/null"
 echo "== autopkgtest on $changes, in the root"
-# A process namespace of its own: every process a test leaves behind ends with it.
+# A process namespace of its own: every process a test leaves behind ends with it. The test bed's
+# short commands (apt's) get ten minutes, not 100 s, as on a busy machine one took longer.
 unshare --pid --fork --mount-proc="$root/proc" chroot "$root" /usr/bin/env -i HOME=/root \
   LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  autopkgtest "/build/$changes" -- null </dev/null || status=$?
+  autopkgtest --timeout-short=600 "/build/$changes" -- null </dev/null || status=$?
 timed "autopkgtest (its test dependencies installed)"
 
 elapsed=$(($(date +%s) - started))

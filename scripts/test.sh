@@ -31,7 +31,8 @@ changes=(build/debian/sudokuhjelp_*_amd64.changes)
 lintian --fail-on error,warning --display-info "${changes[@]}"
 scripts/check-hardening.sh
 # The null runner: this machine is the test bed, where the package and the tests' dependencies are
-# installed (as root). The tests come from the tree the package was built from.
+# installed (as root). The tests come from the tree the package was built from. The test bed's own
+# short commands (apt's) get ten minutes, not 100 s: at a load average of 36 one took longer.
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" autopkgtest "${changes[@]}" build/debian/sudokuhjelp/ -- null
+"${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null
