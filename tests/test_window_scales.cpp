@@ -143,6 +143,19 @@ QList<int> DarkRuns(const QImage& image, double scale, QPoint from, QPoint to) {
   return runs;
 }
 
+// Whether any ink stands in the last column or the last row of `area`, given in the layout's
+// pixels: where a caption is cut off at its box's edge, its letters reach that far.
+bool InkAtTheFarEdges(const QImage& image, double scale, const QRect& area) {
+  const int right = int(std::floor((area.x() + area.width()) * scale)) - 1;
+  const int bottom = int(std::floor((area.y() + area.height()) * scale)) - 1;
+  const int left = int(std::ceil(area.x() * scale)), top = int(std::ceil(area.y() * scale));
+  for (int y = top; y <= bottom; ++y)
+    if (Dark(image.pixel(right, y))) return true;
+  for (int x = left; x <= right; ++x)
+    if (Dark(image.pixel(x, bottom))) return true;
+  return false;
+}
+
 QString Widths(const QList<int>& runs) {
   QStringList out;
   for (int run : runs) out << QString::number(run);
@@ -208,6 +221,18 @@ class WindowScales : public QObject {
     check("panel column 6", DarkRuns(shown, scale, {314, 274}, {314, 490}), 7, false);
     qInfo("%s", qPrintable(first.join(u"; ")));
     QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(u"; ")));
+
+    // Every candidate label's "123456" and the title whole, not cut at their boxes' edges.
+    const int label_left[] = {48, 94, 138, 182, 226, 272};
+    const int label_top[] = {292, 327, 362, 396, 431, 466};
+    QStringList cut;
+    for (int i = 0; i < 36; ++i) {
+      const int row = i / 6, column = i % 6;
+      const QRect label(label_left[column], label_top[row] + (row == 3 && column >= 3), 41, 19);
+      if (InkAtTheFarEdges(shown, scale, label)) cut << QStringLiteral("Mulighter(%1)").arg(i);
+    }
+    if (InkAtTheFarEdges(shown, scale, QRect(46, 16, 351, 33))) cut << "Label2";
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
 
     // Everything from the title to the picture's lower right corner.
     if (reference.isEmpty()) return;
