@@ -17,8 +17,9 @@ constexpr Colour kShape1Colour =
 
 // Aims a little above each limit, so that a colour rounded or blended at an edge still meets it.
 constexpr double kTextAim = 4.6;
-// A candidate label's thin, small digits lose some of their colour to smoothing at the edges.
-constexpr double kSmallTextAim = 5.2;
+// A candidate label's thin, small digits lose some of their colour to smoothing at the edges:
+// Firefox's smoothing draws a green of 5.25 : 1 at 4.47 : 1 at its darkest pixel.
+constexpr double kSmallTextAim = 5.6;
 constexpr double kLineAim = 3.1;
 constexpr double kShadingAim = 1.35;
 // A system shading further than this from the cells leaves too little room for coloured digits.
