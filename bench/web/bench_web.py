@@ -29,7 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 # What the page needs to run and install; the pictures and icons are counted apart.
 PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm", "manifest.webmanifest",
               "service-worker.js"]
-ASSETS = ["picture.png", "picture-half.png", "icon.png", "icon-192.png", "icon-512.png",
+ASSETS = ["picture.webp", "picture-half.webp", "icon.png", "icon-192.png", "icon-512.png",
           "icon-maskable-512.png"]
 LOADS = 30
 KEYSTROKES = 1000
