@@ -51,6 +51,6 @@ for await (const line of lines) {
   } catch (error) {
     answer = {error: String(error && error.stack || error)};
   }
-  process.stdout.write(JSON.stringify(answer === undefined ? {} : answer) + '\n');
+  process.stdout.write(JSON.stringify(answer) + '\n');
 }
 await browser.close();
