@@ -27,9 +27,12 @@ packages=(
   orca python3-xlib                           # the screen reader itself, and real keys (XTest)
   emscripten                                  # the web page, compiled to WebAssembly
   chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
-  firefox-esr                                 # Orca on the page in Firefox, driven by real keys
+  firefox-esr                                 # the page in Firefox (puppeteer-core, from npm),
+                                              # and Orca on it, driven by real keys
+  webkit2gtk-driver                           # the page in WebKit: WebKitWebDriver, MiniBrowser
 )
-# npm installs Lighthouse, the web page's audit; a Node.js from elsewhere may bring its own npm.
+# npm installs Lighthouse, the web page's audit, and puppeteer-core, which drives Firefox in its
+# tests; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()
