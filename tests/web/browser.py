@@ -105,15 +105,45 @@ def stop_emulating(driver):
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
-def open_page(driver, address):
-    """Loads the page afresh and waits until the window has loaded."""
-    driver.get(address)
-    # The window's load empties the cells, which hold "D" as laid out; the last one is the sign.
+def _forget_kept_board(driver, address):
+    """Empties what the page keeps in this tab, and has it emptied again as the page goes, after
+    the page has kept the board: the next load is then a first one, as in a new tab."""
+    here = driver.execute_script("return location.origin")
+    if here == address.rstrip("/"):
+        driver.execute_script("""
+            sessionStorage.clear();
+            addEventListener('pagehide', () => sessionStorage.clear());""")
+
+
+def wait_until_loaded(driver):
+    # The page runs its window whole in one task, the group's name its first step: once the
+    # group is named, the window has loaded, and any kept board is shown again.
     driver.set_script_timeout(10)
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         (function wait() {
-          const cell = document.getElementById('Text1_35');
-          if (cell && cell.value === '') done();
+          const window = document.getElementById('Muligheter');
+          if (window && window.getAttribute('role') === 'group') done();
           else setTimeout(wait, 5);
         })();""")
+
+
+def open_page(driver, address):
+    """Loads the page afresh, with nothing kept in the tab, and waits until the window has
+    loaded."""
+    _forget_kept_board(driver, address)
+    driver.get(address)
+    wait_until_loaded(driver)
+    if driver.execute_script("return sessionStorage.length"):  # kept from a page elsewhere
+        _forget_kept_board(driver, address)
+        driver.get(address)
+        wait_until_loaded(driver)
+    # The window's load empties the cells, which hold "D" as laid out.
+    assert driver.execute_script("return document.getElementById('Text1_35').value") == ""
+
+
+def reload_page(driver):
+    """Loads the page again in the same tab, as a reload or a tab thrown out and shown again
+    does, and waits until the window has loaded."""
+    driver.refresh()
+    wait_until_loaded(driver)

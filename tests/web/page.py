@@ -39,6 +39,10 @@ class Page:
     def load(self):
         browser.open_page(self.driver, self.address)
 
+    def reload(self):
+        """The same tab loads the page again: a reload, or a tab thrown out and shown again."""
+        browser.reload_page(self.driver)
+
     def element(self, element_id):
         return self.driver.find_element("id", element_id)
 
@@ -124,6 +128,19 @@ class Page:
 
     def board(self):
         return self.read(_READ_BOARD)
+
+    def words(self):
+        """The words a screen reader gets beside each cell's and label's place and caption."""
+        return self.read("""
+            const words = [];
+            for (let i = 0; i < 36; ++i)
+              words.push([document.getElementById('Text1_' + i).getAttribute('aria-label'),
+                          document.getElementById('Mulighter_' + i).getAttribute('aria-description')]);
+            return words;""")
+
+    def kept(self):
+        """What the page keeps in its tab, or None."""
+        return self.read("return sessionStorage.getItem('sudokuhjelp-board')")
 
     def message(self):
         """The message dialog's state: open, title, text."""
