@@ -6,6 +6,7 @@ import http.server
 import shutil
 import tempfile
 import threading
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -108,22 +109,25 @@ def stop_emulating(driver):
 def _forget_kept_board(driver, address):
     """Empties what the page keeps in this tab, and has it emptied again as the page goes, after
     the page has kept the board: the next load is then a first one, as in a new tab."""
-    here = driver.execute_script("return location.origin")
-    if here == address.rstrip("/"):
+    wanted = urllib.parse.urlsplit(address)
+    if driver.execute_script("return location.origin") == "%s://%s" % wanted[:2]:
         driver.execute_script("""
             sessionStorage.clear();
             addEventListener('pagehide', () => sessionStorage.clear());""")
 
 
 def wait_until_loaded(driver):
-    # The page runs its window whole in one task, the group's name its first step: once the
-    # group is named, the window has loaded, and any kept board is shown again.
+    """Waits until the window has loaded, and shown again any board kept in the tab."""
+    # The page runs its window whole in one task: once the window's group is named, or a page
+    # without it (a bench's bare inputs) has its last cell, all is done.
     driver.set_script_timeout(10)
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         (function wait() {
+          const cell = document.getElementById('Text1_35');
           const window = document.getElementById('Muligheter');
-          if (window && window.getAttribute('role') === 'group') done();
+          if (cell && (window ? window.getAttribute('role') === 'group' : cell.value === ''))
+            done();
           else setTimeout(wait, 5);
         })();""")
 
