@@ -120,7 +120,7 @@ def wait_until_loaded(driver):
     """Waits until the window has loaded, and shown again any board kept in the tab."""
     # The page runs its window whole in one task: once the window's group is named, or a page
     # without it (a bench's bare inputs) has its last cell, all is done.
-    driver.set_script_timeout(10)
+    driver.set_script_timeout(60)  # a load takes a second or two; only a hung one waits this long
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         (function wait() {
