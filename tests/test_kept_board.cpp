@@ -115,11 +115,12 @@ class TestKeptBoard : public QObject {
   }
 
   void any_text_of_any_length_is_kept() {
+    static constexpr char kOdd[] = "a\0b\nend 9 \xC3\xB8";  // a NUL, a line break, a record
     BareWindow before;
     const std::string megabyte(1'000'000, '7');
     before.Type(0, "1");
     before.window.Text1_Change(1, megabyte);
-    before.window.Text1_Change(2, std::string("a\0b\nend 9 \xC3\xB8", 14));
+    before.window.Text1_Change(2, std::string(kOdd, sizeof kOdd - 1));
     before.window.Text1_Change(3, "cell - 0 5\n");
     BareWindow after;
     const std::optional<KeptBoard> kept = ReadKeptText(before.Kept());
