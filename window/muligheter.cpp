@@ -63,6 +63,28 @@ void Muligheter::Puss_ut_knappen_Click() {
   if (DescribeBoard()) controls_.Announce(SureCountWords(static_cast<int>(sure_.count())));
 }
 
+void Muligheter::Restore(const KeptBoard& kept) {
+  state_.AutoUpdate = false;
+  for (int i = 0; i < kCellCount; ++i) {
+    const KeptCell& cell = kept.cells[i];
+    if (cell.colour) ColourCell(i, *cell.colour);
+    WriteCell(i, cell.text);
+    // A cell that would not take the text as kept holds something no fill step wrote.
+    CellLook& look = shown_.cells[i];
+    look.filled_in_step = look.text == cell.text ? cell.filled_in_step : 0;
+  }
+  // Bold and a label's colour stay once set, so the texts alone do not tell them. The candidates
+  // shown next only set what they set when these were kept.
+  for (int i = 0; i < kCellCount; ++i) {
+    ShowBold(i, kept.labels[i].bold);
+    if (kept.labels[i].colour) ColourLabel(i, *kept.labels[i].colour);
+  }
+  state_.StepNumber = static_cast<std::int16_t>(kept.step_number);
+  state_.AutoUpdate = true;
+  UpdateCandidates();
+  DescribeBoard();
+}
+
 void Muligheter::ComputeCandidates() {
   sudoku::ComputeCandidates(ShownCells(shown_), state_.units, state_.Candidates);
 }

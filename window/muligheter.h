@@ -11,6 +11,7 @@
 #include "logic/candidates.h"
 #include "logic/unit_texts.h"
 #include "window/controls.h"
+#include "window/kept_board.h"
 #include "window/shown_board.h"
 #include "window/step_colours.h"
 
@@ -42,6 +43,9 @@ class Muligheter {
   void Text1_Change(int index, std::string_view text);
   void Fyll_inn_knappen_Click() { FillInSureCells(); }
   void Puss_ut_knappen_Click();
+  // After Form_Load: shows a kept board again as it was shown, and goes on from its step count.
+  // The texts go into the cells as a bulk change, as the clear button's do; nothing is announced.
+  void Restore(const KeptBoard& kept);
 
   // Procedures.
   void ComputeCandidates();

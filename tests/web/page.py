@@ -53,6 +53,10 @@ class Page:
             "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
         return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 
+    def reload(self):
+        """The same tab loads the page again: a reload, or a tab thrown out and shown again."""
+        browser.reload_page(self.driver)
+
     def element(self, element_id):
         return self.driver.find_element("id", element_id)
 
@@ -138,6 +142,19 @@ class Page:
 
     def board(self):
         return self.read(READ_BOARD)
+
+    def words(self):
+        """The words a screen reader gets beside each cell's and label's place and caption."""
+        return self.read("""
+            const words = [];
+            for (let i = 0; i < 36; ++i)
+              words.push([document.getElementById('Text1_' + i).getAttribute('aria-label'),
+                          document.getElementById('Beskrivelse_' + i).textContent]);
+            return words;""")
+
+    def kept(self):
+        """What the page keeps in its tab, or None."""
+        return self.read("return sessionStorage.getItem('sudokuhjelp-board')")
 
     def message(self):
         """The message dialog's state: open, title, text."""

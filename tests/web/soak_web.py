@@ -9,7 +9,9 @@ of its three ways. The soak keeps its own model of the board, apart from the pro
 cell must hold after what was typed, pasted, deleted, filled in and cleared, and whether the
 message is open. After every batch every cell is checked against it, and every label: a filled
 cell's shows its text in bold black, an empty cell's its candidates, a single candidate in green,
-no candidate as an empty bold black label.
+no candidate as an empty bold black label. Now and then, after a batch, the page is loaded again
+in its tab, as a reload or a tab the browser threw out does: it must show the board exactly as
+before, and the model's, with the focus in the same cell.
 """
 
 import random
@@ -25,6 +27,7 @@ import browser
 from page import Page, is_bold
 
 BATCH = 10
+RELOAD_CHANCE = 0.1  # after a batch
 BLACK, GREEN = "rgb(0, 0, 0)", "rgb(0, 220, 0)"
 
 
@@ -265,6 +268,22 @@ class Soak:
             done.append(self.close_message())
         return done
 
+    def reload(self):
+        """Loads the page again in its tab; returns what differs from before."""
+        before = self.page.board()
+        self.page.reload()
+        after = self.page.board()
+        wrong = ["after a reload, %s %d shows %r, before it %r" % (kind, i, now, then)
+                 for kind in ("cells", "labels") for i, (now, then) in
+                 enumerate(zip(after[kind], before[kind])) if now != then]
+        # A cell keeps the focus; anywhere else, the page starts in the first cell.
+        if not (self.focus or "").startswith("Text1_"):
+            self.focus = "Text1_0"
+        if self.page.focus() != self.focus:
+            wrong.append("after a reload the focus is in %s, not %s" % (self.page.focus(),
+                                                                      self.focus))
+        return wrong
+
     def close_message(self):
         """Closes the open message in one of its three ways; returns how."""
         how = self.random.choice(["Enter", "Escape", "OK"])
@@ -351,8 +370,12 @@ def main():
         number = 0
         while number < actions:
             done = soak.batch()
+            wrong = []
+            if soak.random.random() < RELOAD_CHANCE:
+                wrong += soak.reload()
+                done.append("reload")
             board = soak.page.board()
-            wrong = check(board, soak.texts)
+            wrong += check(board, soak.texts)
             if soak.page.message()["open"]:
                 wrong.append("the message is open; the model says it is closed")
             if wrong:

@@ -8,8 +8,10 @@ import base64
 import contextlib
 import json
 import os
+import re
 import subprocess
 import sys
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -452,8 +454,9 @@ class Scenarios(PageTest):
             with self.subTest(scenario["name"]):
                 self.before_scenario(number)
                 self.page.load()
-                for action in scenario["actions"]:
+                for index, action in enumerate(scenario["actions"]):
                     self.run_action(action)
+                    self.after_action(index, scenario["actions"])
                 board = self.page.board()
                 for want in scenario["labels"]:
                     label = board["labels"][want["label"]]
@@ -477,8 +480,262 @@ class Scenarios(PageTest):
     def before_scenario(self, number):
         pass
 
+    def after_action(self, index, actions):
+        pass
+
     def after_scenario(self):
         pass
+
+
+def shown(page):
+    """Everything the window shows and says, and where the focus is."""
+    return {"board": page.board(), "words": page.words(), "focus": page.focus()}
+
+
+class ScenariosWithReloads(Scenarios):
+    """The shared scenario table again, the page loaded again in its tab after each click, each
+    erasure, every third key typed and the last action: each time the board comes back as it
+    was shown, and the scenario goes on from there."""
+
+    def after_action(self, index, actions):
+        if (actions[index]["do"] == "type" and index % 3 != 2 and index != len(actions) - 1):
+            return
+        before = shown(self.page)
+        self.page.reload()
+        after = shown(self.page)
+        # A cell keeps the focus; after a click, the page starts in the first cell.
+        if not before["focus"].startswith("Text1_"):
+            before["focus"] = "Text1_0"
+        for part in before:
+            self.assertEqual(after[part], before[part], "%s after action %d" % (part, index))
+        self.assertEqual(self.page.announced()["text"], "")
+
+
+# Givens whose sure cells run out over four steps; step 3 fills cells 8, 12, 15, 24, 25, 30, 34.
+CASCADE = [(1, "2"), (4, "5"), (5, "6"), (6, "4"), (11, "3"), (14, "1"), (18, "5"), (19, "6"),
+           (21, "2"), (22, "3"), (23, "1"), (26, "2"), (27, "6"), (28, "4")]
+STEP_3_RED = rgb((255, 0, 0))
+
+
+def type_puzzle_and_fill_twice(page):
+    for cell, digit in CASCADE:
+        page.type(cell, digit)
+    page.click("Fyll_inn_knappen")
+    page.click("Fyll_inn_knappen")
+    page.type(8, "")  # the focus back in a cell
+
+
+# Stops the page from keeping anything as it is hidden or left, as when its process is killed.
+NO_KEEPING_ON_THE_WAY_OUT = """
+for (const kind of ['visibilitychange', 'pagehide'])
+  addEventListener(kind, (event) => event.stopImmediatePropagation(), {capture: true});"""
+
+# Counts the writes to the tab's store from now on, and notes the times of the last write and the
+# last edit of a cell.
+COUNT_WRITES = """
+window.writes = 0;
+window.lastWrite = window.lastInput = 0;
+addEventListener('input', () => { lastInput = performance.now(); }, {capture: true});
+const set = Storage.prototype.setItem;
+Storage.prototype.setItem = function (...args) {
+  ++writes;
+  lastWrite = performance.now();
+  return set.apply(this, args);
+};"""
+
+
+def put_long_text(page, cell, character, count):
+    """`count` times `character` in a cell, as the browser reports a paste: made in the page,
+    so that a megabyte does not cross the driver's wire."""
+    page.read("""
+        const cell = document.getElementById('Text1_%d');
+        cell.value = %s.repeat(%d);
+        cell.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste'}));""" % (
+        cell, json.dumps(character), count))
+
+
+def a_new_tab_starts_empty(test, page):
+    type_puzzle_and_fill_twice(page)
+    first = page.driver.current_window_handle
+    page.driver.switch_to.new_window("tab")
+    try:
+        page.driver.get(page.address)
+        browser.wait_until_loaded(page.driver)
+        test.assert_fresh(page)
+    finally:
+        page.driver.close()
+        page.driver.switch_to.window(first)
+    before = shown(page)
+    page.reload()  # the first tab still has its own
+    test.assertEqual(shown(page), before)
+
+
+def a_reload_and_the_next_fill_takes_step_3s_colour(test, page):
+    type_puzzle_and_fill_twice(page)
+    before = shown(page)
+    page.reload()
+    test.assertEqual(shown(page), before)
+    test.assertEqual(before["focus"], "Text1_8")
+    page.click("Fyll_inn_knappen")
+    board = page.board()
+    for cell in (8, 12, 15, 24, 25, 30, 34):
+        test.assertEqual(board["cells"][cell]["colour"], STEP_3_RED, "cell %d" % cell)
+    test.assertEqual(page.announced()["text"], "Steg 3: 7 ruter fylt inn")
+
+
+def puss_ut_then_a_reload_is_empty(test, page):
+    type_puzzle_and_fill_twice(page)
+    page.type(35, "Oslo")
+    page.click("Puss_ut_knappen")
+    page.type(8, "")
+    test.assertNotIn("Oslo", page.kept())
+    before = shown(page)
+    page.reload()
+    test.assertEqual(shown(page), before)
+    test.assertEqual([c["text"] for c in page.board()["cells"]], [""] * 36)
+    page.type(0, "1")
+    test.assertEqual(page.board()["labels"][0]["caption"], "1")
+
+
+def back_and_forward(test, page):
+    type_puzzle_and_fill_twice(page)
+    before = shown(page)
+    page.driver.get(page.address + "manifest.webmanifest")
+    page.driver.back()
+    browser.wait_until_loaded(page.driver)
+    test.assertEqual(shown(page), before)
+    page.driver.back()  # to the page before this one, then forward to it
+    page.driver.forward()
+    browser.wait_until_loaded(page.driver)
+    test.assertEqual(shown(page), before)
+
+
+def frozen_and_resumed(test, page):
+    type_puzzle_and_fill_twice(page)
+    page.type(8, "x")
+    before = shown(page)
+    for state in ("frozen", "active"):
+        page.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": state})
+    test.assertEqual(shown(page), before)
+    page.type(8, "y")
+    test.assertEqual(page.board()["labels"][8]["caption"], "xy")
+    before = shown(page)
+    page.reload()
+    test.assertEqual(shown(page), before)
+
+
+def lost_while_it_shows_after_typing_pauses(test, page):
+    """A megabyte in a cell: a burst of keys writes it at most once or twice, not at each key; a
+    pause keeps the board, which comes back even when the page is lost without a chance to keep
+    it as it goes."""
+    put_long_text(page, 20, "1", 1000000)
+    page.type(0, "")
+    page.read(COUNT_WRITES)
+    page.cell(0).send_keys("3" * 20)
+    test.assertEqual(page.board()["labels"][0]["caption"], "3" * 20)
+    # Until the page has kept the board after the last key.
+    page.driver.set_script_timeout(60)  # a second or so; only a hung page waits this long
+    page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        (function wait() { if (lastWrite > lastInput) done(); else setTimeout(wait, 50); })();""")
+    test.assertIn(page.read("return writes"), (1, 2))
+    before = shown(page)
+    page.read(NO_KEEPING_ON_THE_WAY_OUT)
+    page.reload()
+    test.assertEqual(shown(page), before)
+
+
+def a_full_store_keeps_nothing(test, page):
+    page.type(0, "1")
+    page.click("Fyll_inn_knappen")  # kept at once
+    page.close_message()
+    test.assertIsNotNone(page.kept())
+    for cell in range(30, 36):
+        put_long_text(page, cell, str(cell % 6 + 1), 1000000)
+    page.click("Fyll_inn_knappen")
+    if page.message()["open"]:
+        page.close_message()
+    test.assertIsNone(page.kept(), "the older copy stayed")
+    page.type(1, "2")  # the page goes on
+    test.assertEqual(page.board()["labels"][1]["caption"], "2")
+    page.reload()
+    test.assert_fresh(page)
+
+
+_kept_puzzle = []
+
+
+def damaged(change):
+    """What the page keeps of a typed puzzle, changed by `change`, in the store as the page
+    loads again."""
+    def case(test, page):
+        if not _kept_puzzle:
+            type_puzzle_and_fill_twice(page)
+            page.type(17, "<img src=x onerror=window.hurt=1>")
+            page.click("Fyll_inn_knappen")  # kept at once
+            _kept_puzzle.append(page.kept())
+        page.read("sessionStorage.setItem('sudokuhjelp-board', %s)" % json.dumps(
+            change(_kept_puzzle[0])))
+        page.read(NO_KEEPING_ON_THE_WAY_OUT)
+        page.reload()
+        test.assert_fresh(page)
+        page.type(0, "3")
+        board = page.board()
+        test.assertEqual((board["labels"][0]["caption"], is_bold(board["labels"][0]["weight"])),
+                         ("3", True))
+        test.assertEqual(board["labels"][6]["caption"], "12456")
+    return case
+
+
+def markup_comes_back_as_text(test, page):
+    markup = "<img src=x onerror=window.hurt=1>"
+    page.type(17, markup)
+    page.reload()
+    board = page.board()
+    test.assertEqual((board["cells"][17]["text"], board["labels"][17]["caption"]),
+                     (markup, markup))
+    test.assertEqual(board["labels"][17]["elements_inside"], 0)
+    test.assertIsNone(page.read("return window.hurt"))
+
+
+KEPT_CASES = [
+    ("a new tab starts empty", a_new_tab_starts_empty),
+    ("a reload, and the next fill takes step 3's colour",
+     a_reload_and_the_next_fill_takes_step_3s_colour),
+    ("Puss ut, then a reload: empty", puss_ut_then_a_reload_is_empty),
+    ("back and forward", back_and_forward),
+    ("frozen and resumed", frozen_and_resumed),
+    ("lost while it shows, after typing in a megabyte cell pauses",
+     lost_while_it_shows_after_typing_pauses),
+    ("a full store keeps nothing and drops the older copy", a_full_store_keeps_nothing),
+    ("markup typed comes back as text", markup_comes_back_as_text),
+    ("damaged: empty", damaged(lambda kept: "")),
+    ("damaged: cut short", damaged(lambda kept: kept[:len(kept) // 2])),
+    ("damaged: not written by the page", damaged(lambda kept: '{"board": [1, 2, 3]}')),
+    ("damaged: another version", damaged(lambda kept: kept.replace("board 1\n", "board 2\n", 1))),
+    ("damaged: huge", damaged(lambda kept: kept[:-4] + "x" * 3000000)),
+    ("damaged: a step out of range",
+     damaged(lambda kept: re.sub("^step [0-9]+$", "step 99999", kept, count=1, flags=re.M))),
+    ("damaged: a text's length out of range",
+     damaged(lambda kept: kept.replace("cell - 0 0\n", "cell - 0 99999999999999999999\n", 1))),
+]
+
+
+class KeptInTheTab(PageTest):
+    """What the tab keeps of the board, through what a phone and a browser do to a page."""
+
+    def assert_fresh(self, page):
+        board = page.board()
+        self.assertEqual([c["text"] for c in board["cells"]], [""] * 36)
+        self.assertEqual([(label["caption"], is_bold(label["weight"]), label["colour_set"])
+                          for label in board["labels"]], [("123456", False, False)] * 36)
+        self.assertEqual(page.focus(), "Text1_0")
+
+    def test_kept_cases(self):
+        for name, case in KEPT_CASES:
+            with self.subTest(name):
+                self.page.load()
+                case(self, self.page)
 
 
 class Text(PageTest):

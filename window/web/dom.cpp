@@ -354,6 +354,66 @@ EM_JS(void, sudoku_dom_set_custom_colour, (const char* name, int red, int green,
   else
     style.setProperty(UTF8ToString(name), "rgb(" + red + "," + green + "," + blue + ")");
 });
+
+// The tab's store holds the board under one name; a value there is read as outside input.
+EM_JS(char*, sudoku_dom_kept_in_tab, (int* length), {
+  let kept = null;
+  try {
+    kept = sessionStorage.getItem("sudokuhjelp-board");
+  } catch (error) {  // storage turned off: nothing was kept
+    return 0;
+  }
+  if (kept === null) return 0;
+  const [bytes, size] = Module.dom.toBytes(kept);
+  HEAP32[length >> 2] = size;
+  return bytes;
+});
+
+EM_JS(void, sudoku_dom_keep_in_tab, (const char* text, int length), {
+  const value = Module.dom.text(text, length);
+  try {
+    sessionStorage.setItem("sudokuhjelp-board", value);
+  } catch (error) {
+    // Full, or turned off: the older copy goes too, and the page goes on.
+    try {
+      sessionStorage.removeItem("sudokuhjelp-board");
+    } catch (ignored) {
+    }
+  }
+});
+
+EM_JS(void, sudoku_dom_listen_for_put_away, (), {
+  const dom = Module.dom;
+  dom.keepNow = () => {
+    clearTimeout(dom.keepTimer);
+    dom.keepTimer = 0;
+    _sudoku_keep_board();
+  };
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") dom.keepNow();
+  });
+  // Not "unload", which would keep the page out of the back/forward cache.
+  window.addEventListener("pagehide", dom.keepNow);
+});
+
+// A keystroke only notes its time; the one timer looks at it when it runs out.
+EM_JS(void, sudoku_dom_keep_when_quiet, (int quiet_ms), {
+  const dom = Module.dom;
+  dom.lastChange = performance.now();
+  if (dom.keepTimer) return;
+  const check = () => {
+    const wait = dom.lastChange + quiet_ms - performance.now();
+    if (wait > 0)
+      dom.keepTimer = setTimeout(check, wait);
+    else
+      dom.keepNow();
+  };
+  dom.keepTimer = setTimeout(check, quiet_ms);
+});
+
+EM_JS(int, sudoku_dom_focused_element, (), {
+  return Module.dom.elements.indexOf(document.activeElement);
+});
 // clang-format on
 
 namespace sudoku::web {
@@ -440,6 +500,20 @@ void Focus(Element element) { sudoku_dom_focus(element); }
 void ReplaceLiveText(Element region, std::string_view text) {
   sudoku_dom_replace_live_text(region, text.data(), Length(text));
 }
+
+std::optional<std::string> KeptInTab() {
+  int length = 0;
+  char* bytes = sudoku_dom_kept_in_tab(&length);
+  if (!bytes) return std::nullopt;
+  std::string kept(bytes, static_cast<std::size_t>(length));
+  std::free(bytes);
+  return kept;
+}
+
+void KeepInTab(std::string_view text) { sudoku_dom_keep_in_tab(text.data(), Length(text)); }
+void ListenForPutAway() { sudoku_dom_listen_for_put_away(); }
+void KeepWhenQuiet(int quiet_ms) { sudoku_dom_keep_when_quiet(quiet_ms); }
+Element FocusedElement() { return sudoku_dom_focused_element(); }
 
 void ShowDialog(std::string_view title, std::string_view text) {
   sudoku_dom_show_dialog(title.data(), Length(title), text.data(), Length(text));

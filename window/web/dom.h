@@ -79,6 +79,20 @@ void ReplaceLiveText(Element region, std::string_view text);
 // Leaves a live region with nothing to say, so that nothing old is read from it again.
 void ClearLiveText(Element region);
 
+// The tab's own store (sessionStorage), which lives as long as the tab and is read only by this
+// page in it: what was kept there, or none.
+std::optional<std::string> KeptInTab();
+// Keeps `text` there in place of what was kept. Where the store will not take it (it is full),
+// keeps nothing, so that an older board never comes back.
+void KeepInTab(std::string_view text);
+// Calls sudoku_keep_board() whenever the page may be put away or thrown out: when it is hidden
+// (another tab or app, a phone's screen off) and when it is left (reload, back, closing).
+void ListenForPutAway();
+// Calls sudoku_keep_board() once `quiet_ms` have passed with no further call of this.
+void KeepWhenQuiet(int quiet_ms);
+// The element that has the focus, or -1 for none of the page's own.
+Element FocusedElement();
+
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);
 

@@ -30,6 +30,8 @@ EMSCRIPTEN_KEEPALIVE void sudoku_button_click(int which) {
   page->ButtonClick(static_cast<sudoku::web::Button>(which));
 }
 
+EMSCRIPTEN_KEEPALIVE void sudoku_keep_board() { page->KeepBoard(); }
+
 EMSCRIPTEN_KEEPALIVE void sudoku_colour_scheme_change() { page->FollowSystemColours(); }
 
 }  // extern "C"

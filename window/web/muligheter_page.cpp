@@ -40,6 +40,9 @@ std::string FontDeclaration(const layout::Font& font) {
          "px * var(--font-scale, 1) * var(--zoom, 1)) " + families + ";";
 }
 
+// How long typing must pause before the board is kept.
+constexpr int kKeepAfterTypingMs = 1000;
+
 std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }
 
 }  // namespace
@@ -69,6 +72,35 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
 
   behaviour_.Form_Load();
   Focus(text1_[0]);
+  // The same tab loading the page again (a reload, a tab the browser threw out and shows again,
+  // back or forward) shows the board as it was.
+  RestoreKeptBoard();
+  ListenForPutAway();
+}
+
+void MuligheterPage::RestoreKeptBoard() {
+  const std::optional<std::string> text = KeptInTab();
+  if (!text) return;
+  const std::optional<KeptBoard> kept = ReadKeptText(*text);
+  // What the page cannot read, it shows nothing of; it is replaced when the page is next kept.
+  if (!kept) return;
+  behaviour_.Restore(*kept);
+  if (kept->focus >= 0) Focus(text1_[kept->focus]);
+}
+
+int MuligheterPage::FocusedCell() const {
+  const Element focused = FocusedElement();
+  for (int i = 0; i < kCellCount; ++i)
+    if (text1_[i] == focused) return i;
+  return -1;
+}
+
+void MuligheterPage::KeepBoard() {
+  const int focus = FocusedCell();
+  if (kept_current_ && focus == kept_focus_) return;
+  KeepInTab(KeptText(behaviour_.shown(), behaviour_.state().StepNumber, focus));
+  kept_current_ = true;
+  kept_focus_ = focus;
 }
 
 void MuligheterPage::BuildCells() {
@@ -169,11 +201,19 @@ void MuligheterPage::BuildSurface() {
 
 void MuligheterPage::CellInput(int cell, std::string_view text) {
   behaviour_.Text1_Change(cell, text);
+  // Not at every keystroke, which in a cell of a megabyte would write a megabyte each: once the
+  // typing pauses, in case the tab is lost while it shows, as it is when hidden.
+  kept_current_ = false;
+  KeepWhenQuiet(kKeepAfterTypingMs);
 }
 
 void MuligheterPage::ButtonClick(Button which) {
   if (which == Button::kFyllInn) behaviour_.Fyll_inn_knappen_Click();
   if (which == Button::kPussUt) behaviour_.Puss_ut_knappen_Click();
+  // A click changes many cells at once, and is rare: kept at once. After "Puss ut" no text of
+  // the board it wiped stays kept.
+  kept_current_ = false;
+  KeepBoard();
 }
 
 bool MuligheterPage::CellArrow(int cell, int arrow, int position, int length, int selected) {

@@ -32,6 +32,9 @@ class MuligheterPage final : private Controls {
   // Alt with a letter. Returns whether the page took the key, which then does nothing else.
   bool CellArrow(int cell, int arrow, int position, int length, int selected);
   bool CellAltLetter(int cell, char letter);
+  // Keeps the board as shown in the tab, so that the page loaded again in it shows it again.
+  // Does nothing when what is kept is still what shows.
+  void KeepBoard();
   // Draws with the colours decided from the page's system colours now, keeping every colour the
   // board shows; does nothing while they stay the same.
   void FollowSystemColours();
@@ -43,6 +46,8 @@ class MuligheterPage final : private Controls {
   void BuildSurface();
   bool CellKey(int cell, GridKey key, const CellCaret& caret);
   void DrawWith(const RoleColours& colours);  // as FollowSystemColours, from colours given
+  void RestoreKeptBoard();
+  int FocusedCell() const;  // -1: none
 
   // Controls
   void SetCellText(int cell, std::string_view text) override;
@@ -70,6 +75,10 @@ class MuligheterPage final : private Controls {
 
   std::optional<RoleColours> system_colours_;  // as last read from the page
   DrawnColours drawn_;
+
+  // Whether what the tab keeps is the board as it shows, with the focus in kept_focus_.
+  bool kept_current_ = false;
+  int kept_focus_ = -1;
 
   Muligheter behaviour_;
 };
