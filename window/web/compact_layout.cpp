@@ -24,12 +24,18 @@ std::string Pixels(double value) { return Number(value) + "px"; }
 // `value` pixels grown with the layout.
 std::string Grown(double value) { return "calc(" + Number(value) + "px * var(--zoom))"; }
 
-// How much larger than its own size the layout is drawn.
+// How much larger than its own size the layout is drawn. Never wider than the page: a narrower
+// one (a window 320 pixels across, a page zoomed to 400 %) draws it smaller, so that nothing
+// scrolls sideways. The page's width is its body's, the width left beside a scroll bar.
 std::string Zoom(const Layout& layout) {
-  if (layout.needs_width <= 0) return "1";
-  // The small viewport: the screen that stays when the browser shows all of its own bars.
-  return "clamp(1, min(100vw / " + Pixels(layout.needs_width) + ", 100svh / " +
-         Pixels(layout.needs_height) + "), " + Number(kMostGrowth) + ")";
+  const std::string fits_across =
+      "100cqw / " + Pixels(layout.needs_width > 0 ? layout.needs_width : layout.width);
+  if (layout.needs_width <= 0) return "min(1, " + fits_across + ")";
+  // A touch layout stands on one screen: the small viewport, the screen that stays when the
+  // browser shows all of its own bars. It grows to fill it, and shrinks on a screen smaller
+  // than the one it needs.
+  return "min(" + fits_across + ", 100svh / " + Pixels(layout.needs_height) + ", " +
+         Number(kMostGrowth) + ")";
 }
 
 std::string LayoutRules(const std::string& condition, const Layout& layout) {
