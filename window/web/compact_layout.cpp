@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "window/web/spaced_layout.h"
+
 namespace sudoku::web::compact {
 
 namespace {
@@ -49,13 +51,18 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
   std::string regions;
   for (const Region& region : layout.regions)
     regions += std::string(regions.empty() ? "." : ", .") + region.name;
+  // As in the page's style sheet, with the reader's text spacing a region drops, and a text's
+  // box grows.
   rules += "#Muligheter > :is(" + regions +
            ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
-           "(var(--x) - var(--from-left)) * var(--scale-x)) * var(--zoom) * 1px, 1px);\n"
-           "  top: round((var(--to-top) + (var(--y) - var(--from-top)) * var(--scale-y)) * "
-           "var(--zoom) * 1px, 1px);\n"
-           "  width: round(var(--w) * var(--scale-x) * var(--zoom) * 1px, 1px);\n"
-           "  height: round(var(--h) * var(--scale-y) * var(--zoom) * 1px, 1px);\n}\n";
+           "(var(--x) - var(--grow-left, 0) - var(--from-left)) * var(--scale-x)) * var(--zoom) "
+           "* 1px, 1px);\n"
+           "  top: round((var(--to-top) + (var(--y) + var(--drop, 0) - var(--grow-up, 0) - "
+           "var(--from-top)) * var(--scale-y)) * var(--zoom) * 1px, 1px);\n"
+           "  width: round((var(--w) + var(--grow-left, 0) + var(--grow-right, 0)) * "
+           "var(--scale-x) * var(--zoom) * 1px, 1px);\n"
+           "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * var(--scale-y) "
+           "* var(--zoom) * 1px, 1px);\n}\n";
   for (const Region& region : layout.regions) {
     rules += std::string("#Muligheter > .") + region.name + " { " +
              Declaration("--from-left", Px(region.left)) +
@@ -93,7 +100,7 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
            ", 1fr); left: round(50% - var(--half-block) * var(--zoom) * 1px + " + Grown(pad.left) +
            ", 1px); top: " + Grown(pad.top) + "; width: " + Grown(pad.width) +
            "; height: " + Grown(pad.height) + "; }\n";
-  return rules + "}\n";
+  return rules + spaced::LayoutRules(layout) + "}\n";
 }
 
 }  // namespace
