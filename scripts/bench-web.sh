@@ -2,7 +2,7 @@
 # Builds the web page and measures it in headless Chromium: its size gzip-compressed, its first
 # complete paint wide and as a phone and a tablet show it upright and sideways, and the handler of one
 # keystroke and of one tap on the digit pad, each with its DOM update. Prints every figure beside
-# its target; a figure over target fails nothing.
+# its target; a figure over target fails nothing. Last, Lighthouse's timed performance score.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +10,5 @@ cmake --preset web >/dev/null
 cmake --build --preset web --target sudokuhjelp_site
 mkdir -p build/web/bench
 /usr/bin/python3 bench/web/bench_web.py build/web/site build/web/bench/results.json
+# Lighthouse's performance score, a timing: the median of five audits, with the load average.
+scripts/lighthouse.sh

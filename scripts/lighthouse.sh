@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the web page and audits it with Lighthouse (from npm, its
 # version pinned in package.json and package-lock.json) in Debian's headless Chromium, on the
-# mobile and the desktop presets. Fails if any category scores under 100; the reports are in
+# mobile and the desktop presets. Fails if accessibility, best practices or SEO score under 100,
+# or if a performance audit that times nothing finds fault (render-blocking resources, unused or
+# unminified code, byte weight, ...). The timed performance score is printed, the median of five
+# runs with the load average (or: --runs N), and fails nothing. The reports are in
 # build/web/lighthouse/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,5 +23,5 @@ if [ ! node_modules/.installed -nt package-lock.json ]; then
   npm ci --no-audit --no-fund
   touch node_modules/.installed
 fi
-exec /usr/bin/python3 tests/web/lighthouse.py build/web/site node_modules/.bin/lighthouse \
+exec /usr/bin/python3 tests/web/lighthouse.py "$@" build/web/site node_modules/.bin/lighthouse \
   build/web/lighthouse

@@ -12,13 +12,17 @@
 # white out, so the window shows through (picture.png, for the web page, has it
 # transparent already; picture-half.png is the same at half the size, for the
 # page on a narrow screen). Only the Python standard library
-# is used, and the output is the same byte for byte on every run.
+# is used, and the output is the same byte for byte on every run. The web page
+# serves the two PNG pictures as lossless WebP (picture.webp, picture-half.webp),
+# the same pixels in two fifths fewer bytes, made from them by cwebp (Debian's
+# webp) with -exact, which keeps the colour under transparent pixels too.
 
 import math
 import os
 import random
 import re
 import struct
+import subprocess
 import zlib
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -623,6 +627,9 @@ def main():
     write("picture.bmp", picture.to_bmp())
     write("picture.png", picture.to_png())
     write("picture-half.png", picture.halved().to_png())
+    for name in ("picture", "picture-half"):
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none",
+                        os.path.join(ASSETS, name + ".png"), "-o", os.path.join(ASSETS, name + ".webp")], check=True)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import browser  # noqa: E402
 # What the page needs to run and install; the pictures and icons are counted apart.
 PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm", "manifest.webmanifest",
               "service-worker.js"]
-ASSETS = ["picture.png", "picture-half.png", "icon.png", "icon-192.png", "icon-512.png",
+ASSETS = ["picture.webp", "picture-half.webp", "icon.png", "icon-192.png", "icon-512.png",
           "icon-maskable-512.png"]
 LOADS = 30
 KEYSTROKES = 1000

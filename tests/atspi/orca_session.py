@@ -8,10 +8,12 @@ as a window manager would. Orca speaks its own words in English here; the progra
 own, in Norwegian.
 """
 
+import fcntl
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 from private_desktop import DesktopError, PrivateDesktop
@@ -21,7 +23,7 @@ ORCA_START_TIMEOUT = 60  # seconds for Orca to come up and say so, on a busy mac
 WINDOW_TIMEOUT = 60  # seconds for a program to show its window: a browser's first start is slow
 FOCUS_WAIT = 10  # seconds for Orca to read the window once it has the focus, before trying again
 FOCUS_ATTEMPTS = 4
-SETTLE = 2  # seconds to let Orca say all it will of one event, before counting what it said
+SETTLE = 2  # seconds of quiet after which Orca has said all it will of one event, before counting
 
 # Orca's settings: no speech server to start (speech-dispatcher can hang without a sound card),
 # so utterances go only to the debug file; and that file written line by line, not in blocks
@@ -220,14 +222,32 @@ def hear_cell_with_focus(orca, row, column):
 
 
 def settled(orca):
-    """Waits until Orca has said all it will for now, and returns the mark after it."""
-    time.sleep(SETTLE)
-    return len(orca.utterances())
+    """Waits until Orca has said all it will for now: nothing new for SETTLE seconds (a busy
+    machine only makes the wait longer, up to HEAR_TIMEOUT), and returns the mark after it."""
+    deadline = time.monotonic() + HEAR_TIMEOUT
+    count, quiet_since = len(orca.utterances()), time.monotonic()
+    while time.monotonic() - quiet_since < SETTLE and time.monotonic() < deadline:
+        time.sleep(0.05)
+        if len(orca.utterances()) != count:
+            count, quiet_since = len(orca.utterances()), time.monotonic()
+    return count
+
+
+def heard_since(orca, start, words, exact=False, timeout=HEAR_TIMEOUT):
+    """Waits until Orca has said `words` at least once from the mark `start`, without taking it as
+    heard: what follows still counts the times it was said."""
+    deadline = time.monotonic() + timeout
+    while not any(says(utterance, words, exact) for utterance in orca.utterances()[start:]):
+        if time.monotonic() > deadline:
+            raise Unheard(f"Orca did not say {words!r} in {timeout} s; it said since:"
+                          f" {orca.utterances()[start:]}")
+        time.sleep(0.05)
 
 
 def said_once(orca, start, words, exact=False):
     """Checks that Orca said `words` (an utterance that holds them, or is them when exact) once
     from the mark `start` until it settles: a move or a change told twice over is heard twice."""
+    heard_since(orca, start, words, exact)
     said = orca.utterances()[start:settled(orca)]
     times = sum(1 for utterance in said if says(utterance, words, exact))
     if times != 1:
@@ -262,6 +282,7 @@ def hear_whole_text(orca, arrived):
     reads the cell and all its text, once, and never a part of it."""
     start = orca.mark()
     orca.hear(cell(6, 2))
+    heard_since(orca, start, "32")
     said = orca.utterances()[start:settled(orca)]
     whole = re.compile(r"(^|\s)32( |\.|$)")  # "32", "32 selected", "... entry 32 selected."
     part = re.compile(r"(^|\s)3( selected|\.?$)")  # "3", "3 selected"
@@ -332,6 +353,10 @@ def play(start, scenario, passed, title="Sudoku"):
     """Starts Orca on a private desktop, then the program with start(desktop), which returns its
     process, and plays scenario(orca, keys) on its window named `title`. Returns the exit status,
     having said what passed or what Orca did not say."""
+    # Orca runs once for each user: another run of these tests on this machine (a second clone,
+    # a parallel ctest) waits here for its turn rather than finding Orca taken.
+    turn = open(os.path.join(tempfile.gettempdir(), f"sudokuhjelp-orca-{os.getuid()}.lock"), "w")
+    fcntl.flock(turn, fcntl.LOCK_EX)
     running = orca_already_running()
     if running:
         print(f"FAIL: Orca already runs for this user (process {', '.join(running)}), and Orca"

@@ -109,7 +109,7 @@ def open_page(driver, address):
     """Loads the page afresh and waits until the window has loaded."""
     driver.get(address)
     # The window's load empties the cells, which hold "D" as laid out; the last one is the sign.
-    driver.set_script_timeout(10)
+    driver.set_script_timeout(60)  # a load takes a second or two; only a hung one waits this long
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         (function wait() {

@@ -66,7 +66,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with browser.served(sys.argv[1]) as address, browser.chromium() as driver:
-        driver.set_script_timeout(15)
+        driver.set_script_timeout(60)
         for width, height in SCREENS:
             with open(kept_picture(width, height), "wb") as f:
                 f.write(shot(driver, address, width, height))

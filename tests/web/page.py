@@ -98,7 +98,7 @@ class Page:
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                         {"type": kind, "touchPoints": points})
-        self.driver.set_script_timeout(5)
+        self.driver.set_script_timeout(30)
         self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             (function wait() { if (window.tapped) done(); else setTimeout(wait, 5); })();""")

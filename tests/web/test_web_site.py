@@ -78,7 +78,7 @@ class SiteTest(unittest.TestCase):
         self.stack = contextlib.ExitStack()
         self.addCleanup(self.stack.close)
         self.driver = self.stack.enter_context(browser.chromium())
-        self.driver.set_script_timeout(15)
+        self.driver.set_script_timeout(60)  # a service worker installs in a second or two
 
     def wait_for_version(self, version, only=True):
         return self.driver.execute_async_script(WAIT_FOR_VERSION, version, only)

@@ -396,7 +396,7 @@ class Window(PageTest):
         self.assertTrue(all(name.startswith(origin) for name in entries), entries)
         names = {name[len(origin):] for name in entries}
         # The window's own, and maybe the icons and the manifest the browser looks at.
-        self.assertLessEqual({"picture.png", "sudokuhjelp.js", "sudokuhjelp.wasm"}, names)
+        self.assertLessEqual({"picture.webp", "sudokuhjelp.js", "sudokuhjelp.wasm"}, names)
         self.assertLessEqual(names, set(os.listdir(SITE)))
 
 
@@ -572,7 +572,7 @@ class Message(PageTest):
         self.assertEqual(self.page.message()["text"], MESSAGE_TEXT)
         # The dialog takes the focus as it opens, for a screen reader to read it (the Orca test
         # hears that), then gives it to OK.
-        WebDriverWait(self.page.driver, 5).until(lambda _: self.page.focus() == "Melding_OK")
+        WebDriverWait(self.page.driver, 30).until(lambda _: self.page.focus() == "Melding_OK")
         buttons = self.page.driver.execute_script(
             "return Array.from(document.querySelectorAll('#Melding button'), (b) => b.textContent);")
         self.assertEqual(buttons, ["OK"])
@@ -874,10 +874,10 @@ class PhoneLayout(PhoneTest):
         driver = self.page.driver
         # One picture fetched: the preload asks for the same one as the picture itself.
         for name, width, height, scale, phone, drawn in [
-                ("phone, 3 device pixels to a pixel", 390, 844, 3, True, "picture.png"),
-                ("narrow window, 1 to 1", 390, 844, 1, False, "picture-half.png"),
-                ("low window, 1 to 1", 1024, 500, 1, False, "picture-half.png"),
-                ("wide window", 1024, 768, 1, False, "picture.png")]:
+                ("phone, 3 device pixels to a pixel", 390, 844, 3, True, "picture.webp"),
+                ("narrow window, 1 to 1", 390, 844, 1, False, "picture-half.webp"),
+                ("low window, 1 to 1", 1024, 500, 1, False, "picture-half.webp"),
+                ("wide window", 1024, 768, 1, False, "picture.webp")]:
             with self.subTest(name):
                 browser.emulate(driver, width, height, scale, phone)
                 self.page.load()

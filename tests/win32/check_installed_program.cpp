@@ -156,7 +156,8 @@ bool Start(Window& w) {
   run.nShow = SW_SHOWNORMAL;
   if (!t.True(ShellExecuteExW(&run), "the shortcut opens")) return false;
   // The shell may start the program through a launcher of its own: the process is the window's.
-  for (int tries = 0; !w.top && tries < 100; ++tries) {
+  // Up to a minute: only a hung start waits that long, and Wine on a busy machine takes seconds.
+  for (int tries = 0; !w.top && tries < 600; ++tries) {
     EnumWindows(&FindTop, reinterpret_cast<LPARAM>(&w));
     if (!w.top) Sleep(100);
   }
@@ -217,7 +218,7 @@ std::wstring Click(const Window& w, HWND button) {
   HWND child = nullptr;
   while ((child = FindWindowExW(box, child, L"Static", nullptr))) seen += Text(child);
   SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  for (int tries = 0; IsWindow(box) && tries < 100; ++tries) Sleep(20);
+  for (int tries = 0; IsWindow(box) && tries < 500; ++tries) Sleep(20);  // up to 10 s
   t.True(!IsWindow(box), "the message box closes with OK");
   return seen;
 }

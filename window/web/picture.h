@@ -15,9 +15,10 @@ struct File {
   const char* name;
   int width;  // pixels across
 };
-// Half size for a compact screen, and the picture at its natural size.
-inline constexpr std::array<File, 2> kFiles = {{{"picture-half.png", 185}, {"picture.png", 369}}};
-inline constexpr const char* kSrc = "picture.png";
+// Half size for a compact screen, and the picture at its natural size; lossless WebP, the same
+// pixels as the PNGs they are made from, in fewer bytes.
+inline constexpr std::array<File, 2> kFiles = {{{"picture-half.webp", 185}, {"picture.webp", 369}}};
+inline constexpr const char* kSrc = "picture.webp";
 
 // A compact layout shows the picture at this scale, beside the legend.
 inline constexpr double kCompactScale = 0.5;
