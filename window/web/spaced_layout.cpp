@@ -3,10 +3,7 @@
 // that the layouts' places take (--grow-left, --grow-up, --grow-right, --grow-down, --drop).
 #include "window/web/spaced_layout.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <utility>
 
 #include "window/web/picture.h"
 #include "window/web/screens.h"
@@ -28,26 +25,37 @@ std::string Spaced(const std::string& selector) {
 }
 
 // A candidate label reaches up to the panel's line above it and down to the one below, and
-// its caption stands in the middle, on two lines where one is too short.
+// its caption stands in the middle, on two lines where one is too short. Labels with the same
+// room share a rule.
 void AddCandidateLabelRules(std::vector<std::string>& rules) {
-  std::vector<int> lines;
-  for (const layout::NamedLine& line : layout::kLines)
-    if (line.at.y1 == line.at.y2) lines.push_back(Px(line.at.y1));
-  std::sort(lines.begin(), lines.end());
-  std::map<std::pair<int, int>, std::string> labels_by_room;
+  struct Room {
+    int above, below;
+    std::string ids;
+  };
+  std::vector<Room> rooms;
   for (int i = 0; i < 36; ++i) {
     const layout::Rect at = layout::LabelRect(i);
     const int top = Px(at.top), bottom = Px(at.top + at.height);
-    const int above = *std::prev(std::upper_bound(lines.begin(), lines.end(), top));
-    const int below = *std::lower_bound(lines.begin(), lines.end(), bottom);
-    std::string& ids = labels_by_room[{top - above - 1, below - bottom}];
-    ids += (ids.empty() ? "#Mulighter_" : ", #Mulighter_") + std::to_string(i);
+    int above = 0, below = 1 << 20;
+    for (const layout::NamedLine& line : layout::kLines) {
+      if (line.at.y1 != line.at.y2) continue;
+      const int y = Px(line.at.y1);
+      if (y <= top && y > above) above = y;
+      if (y >= bottom && y < below) below = y;
+    }
+    Room room{top - above - 1, below - bottom, {}};
+    Room* same = nullptr;
+    for (Room& known : rooms)
+      if (known.above == room.above && known.below == room.below) same = &known;
+    if (!same) same = &rooms.emplace_back(room);
+    same->ids += (same->ids.empty() ? "#Mulighter_" : ", #Mulighter_") + std::to_string(i);
   }
   rules.push_back(Spaced(".Mulighter") +
                   " { display: flex; flex-direction: column; justify-content: safe center; }");
-  for (const auto& [room, ids] : labels_by_room) {
-    rules.push_back(Spaced(":is(" + ids + ")") + " { --grow-up: " + std::to_string(room.first) +
-                    "; --grow-down: " + std::to_string(room.second) + "; }");
+  for (const Room& room : rooms) {
+    rules.push_back(Spaced(":is(" + room.ids + ")") +
+                    " { --grow-up: " + std::to_string(room.above) +
+                    "; --grow-down: " + std::to_string(room.below) + "; }");
   }
 }
 
