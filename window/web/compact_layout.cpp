@@ -26,26 +26,36 @@ std::string Pixels(double value) { return Number(value) + "px"; }
 // `value` pixels grown with the layout.
 std::string Grown(double value) { return "calc(" + Number(value) + "px * var(--zoom))"; }
 
+// A length over a length as a number: exactly where the browser divides lengths, through the
+// arc tangent elsewhere (Firefox).
+std::string Ratio(const std::string& length, double pixels, bool exact) {
+  if (exact) return length + " / " + Pixels(pixels);
+  return "tan(atan2(" + length + ", " + Pixels(pixels) + "))";
+}
+
 // How much larger than its own size the layout is drawn. Never wider than the page: a narrower
 // one (a window 320 pixels across, a page zoomed to 400 %) draws it smaller, so that nothing
 // scrolls sideways. The page's width is its body's, the width left beside a scroll bar.
-std::string Zoom(const Layout& layout) {
+std::string Zoom(const Layout& layout, bool exact) {
   const std::string fits_across =
-      "100cqw / " + Pixels(layout.needs_width > 0 ? layout.needs_width : layout.width);
+      Ratio("100cqw", layout.needs_width > 0 ? layout.needs_width : layout.width, exact);
   if (layout.needs_width <= 0) return "min(1, " + fits_across + ")";
   // A touch layout stands on one screen: the small viewport, the screen that stays when the
   // browser shows all of its own bars. It grows to fill it, and shrinks on a screen smaller
   // than the one it needs.
-  return "min(" + fits_across + ", 100svh / " + Pixels(layout.needs_height) + ", " +
+  return "min(" + fits_across + ", " + Ratio("100svh", layout.needs_height, exact) + ", " +
          Number(kMostGrowth) + ")";
 }
 
 std::string LayoutRules(const std::string& condition, const Layout& layout) {
   using sudoku::layout::Px;
   std::string rules = "@media " + condition + " {\n";
-  rules += "#Muligheter { min-width: 0; --zoom: " + Zoom(layout) +
+  rules += "#Muligheter { min-width: 0; --zoom: " + Zoom(layout, false) +
            "; min-height: " + Grown(layout.height) + "; " +
            Declaration("--half-block", layout.width / 2) + "}\n";
+  rules +=
+      "@supports (width: calc(1px * (2px / 1px))) { #Muligheter { --zoom: " + Zoom(layout, true) +
+      "; } }\n";
   // Only the regions' controls move: anything else the page holds stays where it is. Places and
   // sizes are rounded to whole pixels, so that the ruling lines stay sharp and even.
   std::string regions;

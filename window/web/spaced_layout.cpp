@@ -43,7 +43,9 @@ void AddCandidateLabelRules(std::vector<std::string>& rules) {
       if (y <= top && y > above) above = y;
       if (y >= bottom && y < below) below = y;
     }
-    Room room{top - above - 1, below - bottom, {}};
+    // Over the lines themselves too: they are drawn over the label, and its lines of text keep
+    // their glyphs clear of them.
+    Room room{top - above, below - bottom + 1, {}};
     Room* same = nullptr;
     for (Room& known : rooms)
       if (known.above == room.above && known.below == room.below) same = &known;
@@ -84,7 +86,7 @@ std::vector<std::string> Rules() {
 std::string LayoutRules(const compact::Layout& layout) {
   // The title's growth, in the block's pixels, drops the legend and the picture that follow it;
   // the legend moves right by as much as its captions reach left.
-  const compact::Region& title = layout.regions[3];
+  const compact::Region& title = layout.regions[3];  // grid, buttons, panel, title, legend, picture
   const compact::Region& picture = layout.regions[5];
   const double drop = kTitleGrowth * title.scale_y;
   double picture_drop = drop;

@@ -14,7 +14,7 @@ namespace sudoku::web::spaced {
 // The page tells such spacing by a probe's computed style, and marks the window with this class.
 inline constexpr char kClass[] = "Spaced";
 
-// Pixels of the window's layout. The title takes two lines of 1.5 times its font.
+// Pixels of the window's layout. The title takes two lines of 1.5 times its font, with 4 to spare.
 inline constexpr int kTitleGrowth =
     2 * 3 * layout::kTitleFont.pixels / 2 - layout::Px(layout::kLabel2.height) + 4;
 // A legend caption reaches left to a pixel short of the dark square, ends 4 pixels short of its
