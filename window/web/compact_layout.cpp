@@ -47,6 +47,28 @@ std::string Zoom(const Layout& layout, bool exact) {
          Number(kMostGrowth) + ")";
 }
 
+// Where each region's controls stand in every compact and touch layout, from the layout's
+// custom properties: one rule for all of them, ahead of the layouts' own. Only the regions'
+// controls move: anything else the page holds stays where it is. Places and sizes are rounded to
+// whole pixels, so that the ruling lines stay sharp and even. As in the page's style sheet, with
+// the reader's text spacing a region drops, and a text's box grows.
+std::string RegionPlaces() {
+  std::string regions;
+  for (const Region& region : kUpright.regions)
+    regions += std::string(regions.empty() ? "." : ", .") + region.name;
+  return "@media " + screens::Compact() + " or " + screens::Touch() + " {\n#Muligheter > :is(" +
+         regions +
+         ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
+         "(var(--x) - var(--grow-left, 0) - var(--from-left)) * var(--scale-x)) * var(--zoom) "
+         "* 1px, 1px);\n"
+         "  top: round((var(--to-top) + (var(--y) + var(--drop, 0) - var(--grow-up, 0) - "
+         "var(--from-top)) * var(--scale-y)) * var(--zoom) * 1px, 1px);\n"
+         "  width: round((var(--w) + var(--grow-left, 0) + var(--grow-right, 0)) * "
+         "var(--scale-x) * var(--zoom) * 1px, 1px);\n"
+         "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * var(--scale-y) "
+         "* var(--zoom) * 1px, 1px);\n}\n}\n";
+}
+
 std::string LayoutRules(const std::string& condition, const Layout& layout) {
   using sudoku::layout::Px;
   std::string rules = "@media " + condition + " {\n";
@@ -56,23 +78,6 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
   rules +=
       "@supports (width: calc(1px * (2px / 1px))) { #Muligheter { --zoom: " + Zoom(layout, true) +
       "; } }\n";
-  // Only the regions' controls move: anything else the page holds stays where it is. Places and
-  // sizes are rounded to whole pixels, so that the ruling lines stay sharp and even.
-  std::string regions;
-  for (const Region& region : layout.regions)
-    regions += std::string(regions.empty() ? "." : ", .") + region.name;
-  // As in the page's style sheet, with the reader's text spacing a region drops, and a text's
-  // box grows.
-  rules += "#Muligheter > :is(" + regions +
-           ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
-           "(var(--x) - var(--grow-left, 0) - var(--from-left)) * var(--scale-x)) * var(--zoom) "
-           "* 1px, 1px);\n"
-           "  top: round((var(--to-top) + (var(--y) + var(--drop, 0) - var(--grow-up, 0) - "
-           "var(--from-top)) * var(--scale-y)) * var(--zoom) * 1px, 1px);\n"
-           "  width: round((var(--w) + var(--grow-left, 0) + var(--grow-right, 0)) * "
-           "var(--scale-x) * var(--zoom) * 1px, 1px);\n"
-           "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * var(--scale-y) "
-           "* var(--zoom) * 1px, 1px);\n}\n";
   for (const Region& region : layout.regions) {
     rules += std::string("#Muligheter > .") + region.name + " { " +
              Declaration("--from-left", Px(region.left)) +
@@ -119,6 +124,7 @@ std::vector<std::string> Rules() {
   // A number, worked out once where a layout sets it and inherited as such, not as the formula
   // that every control would work out anew.
   return {"@property --zoom { syntax: \"<number>\"; inherits: true; initial-value: 1; }",
+          RegionPlaces(),
           LayoutRules(screens::Compact(), kUpright),
           LayoutRules(screens::TouchSideways(), kTouchSideways),
           LayoutRules(screens::Sideways(), kSideways),
