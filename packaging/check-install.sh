@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch root and checks what a desktop reads there: the menu entry,
-# the software-centre entry, the icons they name and the program they start, the manual page,
-# and the package's copyright file and changelog.
+# the software-centre entry, the icons they name and the program they start, and the manual page;
+# and the Debian package's copyright file (debian/copyright) against LICENSE.
 # Usage: check-install.sh <build dir> <project version>
 set -euo pipefail
 build=$1
@@ -45,25 +45,25 @@ for metainfo in "${metainfo_files[@]}"; do
   grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "${metainfo#"$root"} has no release entry for version $version"
 done
-# The Debian package's copyright file: machine-readable, with the terms of LICENSE word for word.
-copyright=$share/doc/sudokuhjelp/copyright
-if [ -f "$copyright" ]; then
-  head -n 1 "$copyright" |
-    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-    fail "${copyright#"$root"} does not name the copyright format"
-  grep -q '^Copyright: [0-9]' "$copyright" || fail "${copyright#"$root"} names no copyright holder"
-  # The stand-alone licence paragraph, its continuation lines read back into plain text.
-  terms=$(awk 'previous == "" && /^License: / { inside = 1; previous = $0; next }
-               inside && /^ / { print ($0 == " ." ? "" : substr($0, 2)); next }
-               { inside = 0; previous = $0 }' "$copyright")
-  licence=$(sed -n '/^Copyright (c)/,$p' "$(dirname "$0")/../LICENSE" | tail -n +3)
-  [ -n "$terms" ] && [ "$terms" = "$licence" ] ||
-    fail "${copyright#"$root"} does not carry the terms of LICENSE"
-else
-  fail "no copyright file installed as /usr/share/doc/sudokuhjelp/copyright"
-fi
+# The Debian package's copyright file: machine-readable, with the terms of LICENSE word for word
+# in its Expat paragraph.
+source=$(dirname "$0")/..
+copyright=$source/debian/copyright
+head -n 1 "$copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "debian/copyright does not name the copyright format"
+grep -q '^Copyright: [0-9]' "$copyright" || fail "debian/copyright names no copyright holder"
+# The stand-alone Expat paragraph, its continuation lines read back into plain text.
+terms=$(awk 'previous == "" && /^License: Expat$/ { inside = 1; previous = $0; next }
+             inside && /^ / { print ($0 == " ." ? "" : substr($0, 2)); next }
+             { inside = 0; previous = $0 }' "$copyright")
+licence=$(sed -n '/^Copyright (c)/,$p' "$source/LICENSE" | tail -n +3)
+[ -n "$terms" ] && [ "$terms" = "$licence" ] ||
+  fail "debian/copyright's Expat paragraph does not carry the terms of LICENSE"
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+grep -qxF "Copyright: $holder" "$copyright" || fail "debian/copyright does not name $holder"
 
-# The manual page, and the changelog of the package's version.
+# The manual page.
 man=$share/man/man6/sudokuhjelp.6.gz
 if [ -f "$man" ]; then
   warnings=$(zcat "$man" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 - 2>&1 >/dev/null)
@@ -71,9 +71,6 @@ if [ -f "$man" ]; then
 else
   fail "no manual page installed as /usr/share/man/man6/sudokuhjelp.6.gz"
 fi
-changelog=$share/doc/sudokuhjelp/changelog.gz
-[ -f "$changelog" ] && zcat "$changelog" | head -n 1 | grep -q "^sudokuhjelp ($version) " ||
-  fail "${changelog#"$root"} has no entry for version $version on top"
 
 # The whole tree: the software-centre entry must find the menu entry it launches.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks that the programs scripts/package.sh made are built hardened, as a distribution builds
-# its own: Debian's hardening-check on the program in the Debian package, and the Windows
-# program's header and stack protector. Fails on any protection missing.
+# its own: Debian's hardening-check on the program in the Debian package, lintian's hardening
+# tags, that the Debian build gave the compiler each flag once (Debian's flags and the project's
+# own do not double or fight), and the Windows program's header and stack protector. Fails on any
+# protection missing.
 # Usage: scripts/check-hardening.sh   (after scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-debs=(build/release/packages/sudokuhjelp_*_amd64.deb)
-program=build/release/window/qt/sudokuhjelp  # the same program before the package strips it
+debs=(build/debian/sudokuhjelp_*_amd64.deb)
+obj=build/debian/sudokuhjelp/obj-x86_64-linux-gnu  # the Debian build's own CMake build
+program=$obj/window/qt/sudokuhjelp  # the same program before the package strips it
 exe=build/windows/window/win32/sudokuhjelp.exe
 for file in "${debs[@]}" "$program" "$exe"; do
   [ -f "$file" ] || { echo "$file is missing: run scripts/package.sh first" >&2; exit 1; }
@@ -35,6 +38,22 @@ if [ -n "$tags" ]; then
   exit 1
 fi
 echo " lintian: no hardening tag"
+
+# Each command that compiled or linked the program in the Debian build names each flag of the
+# hardening, the warnings and the path mapping once: dpkg-buildflags gives most, and
+# cmake/build_flags.cmake adds only those it leaves out.
+doubled=$(ninja -C "$obj" -t commands window/qt/sudokuhjelp | awk '
+  { delete seen
+    for (i = 1; i <= NF; i++)
+      if ($i ~ /^(-fstack-protector|-fstack-clash-protection|-fcf-protection|-[DU]_FORTIFY_SOURCE|-Wformat|-Werror=format-security|-Wdate-time|-ffile-prefix-map=|-Wl,-z,)/) {
+        if (seen[$i]++ == 1) print "  " $i " in: " substr($0, 1, 120) "..."
+      } }')
+if [ -n "$doubled" ]; then
+  echo "the Debian build gives these flags twice:" >&2
+  echo "$doubled" >&2
+  exit 1
+fi
+echo " Debian's build flags and the project's: each given once"
 
 # The Windows program: ASLR with a 64-bit base, no executable data, no link time in its header,
 # and the stack protector linked in (its guard and its failure handler).

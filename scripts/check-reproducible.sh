@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Checks that anyone who builds this commit gets the very files published: builds the packages
 # here with scripts/package.sh, then again from a second clone at another path, later, in another
-# time zone and locale, and compares the two byte for byte: the Debian package, the Windows
-# program, its installer and its zip, and the web page's zip. Fails on any file that differs.
+# time zone and locale, and compares the two byte for byte: the Debian package (dpkg-buildpackage's),
+# the Windows program, its installer and its zip, and the web page's zip. Fails on any file that
+# differs.
 # Usage: scripts/check-reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(
-  "build/release/packages/sudokuhjelp_*_amd64.deb"
+  "build/debian/sudokuhjelp_*_amd64.deb"
   "build/windows/window/win32/sudokuhjelp.exe"
   "build/windows/packages/sudokuhjelp-*-x64.msi"
   "build/windows/packages/sudokuhjelp-*-windows-x64.zip"

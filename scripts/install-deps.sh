@@ -14,7 +14,9 @@ packages=(
   clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
+  debhelper                                   # builds the Debian package (debian/rules)
   lintian man-db                              # checks the Debian package and its manual page
+  autopkgtest                                 # the package's tests, on it installed (debian/tests)
   devscripts                                  # hardening-check, on the packaged program
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows program, cross-built
   wine wine64 fonts-wine                      # runs its tests; fonts-wine has "MS Sans Serif"
@@ -25,9 +27,12 @@ packages=(
   orca python3-xlib                           # the screen reader itself, and real keys (XTest)
   emscripten                                  # the web page, compiled to WebAssembly
   chromium chromium-driver python3-selenium   # its tests, in headless Chromium through WebDriver
-  firefox-esr                                 # Orca on the page in Firefox, driven by real keys
+  firefox-esr                                 # the page in Firefox (puppeteer-core, from npm),
+                                              # and Orca on it, driven by real keys
+  webkit2gtk-driver                           # the page in WebKit: WebKitWebDriver, MiniBrowser
 )
-# npm installs Lighthouse, the web page's audit; a Node.js from elsewhere may bring its own npm.
+# npm installs Lighthouse, the web page's audit, and puppeteer-core, which drives Firefox in its
+# tests; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()

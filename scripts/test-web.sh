@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the web page and runs its tests in headless Chromium: the
-# window's tests and a short soak of random user actions. Fails on any failure.
+# Installs what is missing, builds the web page and runs its tests: the window's tests and a
+# short soak of random user actions in headless Chromium, the page's cases in Chromium, Firefox
+# and WebKit, and Orca on it. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/install-npm.sh  # puppeteer-core, which drives Firefox
 cmake --preset web >/dev/null
 cmake --build --preset web
 ctest --preset web -E orca

@@ -4,9 +4,11 @@
 # any sanitizer report, or a suite that ran no test. Then a short fuzzing of the puzzle logic, a
 # soak of the Qt window with 10,000 random actions, the Windows program's tests under Wine and a
 # soak of its window with as many, the web page's tests in headless Chromium, and its Lighthouse
-# audit, which asserts nothing that a busy machine can change. Last, lintian on the Debian package that scripts/package.sh makes, failing on any error
-# or warning; the packaged programs' hardening; and a second build of the packages from a clone
-# at another path, which must give the very same bytes.
+# audit, which asserts nothing that a busy machine can change. Last, the packages that
+# scripts/package.sh makes, built here and again from a clone at another path, which must give the
+# very same bytes; lintian on the Debian package, failing on any error or warning; the packaged
+# programs' hardening; and the Debian package's own tests (debian/tests) with autopkgtest, on it
+# installed on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,7 +24,15 @@ scripts/test-windows.sh
 scripts/soak-windows.sh 10000
 scripts/test-web.sh
 scripts/lighthouse.sh --runs 1  # the timed score once, as a figure
-debs=$(scripts/package.sh | grep '\.deb$')
-lintian --fail-on error,warning --display-info $debs
+# The suites above ran every test the Debian package's build would run: it runs none here
+# (scripts/test-debian-build.sh and a plain dpkg-buildpackage still do).
+DEB_BUILD_OPTIONS=nocheck scripts/check-reproducible.sh
+changes=(build/debian/sudokuhjelp_*_amd64.changes)
+lintian --fail-on error,warning --display-info "${changes[@]}"
 scripts/check-hardening.sh
-scripts/check-reproducible.sh
+# The null runner: this machine is the test bed, where the package and the tests' dependencies are
+# installed (as root). The tests come from the tree the package was built from. The test bed's own
+# short commands (apt's) get ten minutes, not 100 s: at a load average of 36 one took longer.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null

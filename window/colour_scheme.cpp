@@ -17,8 +17,11 @@ constexpr Colour kShape1Colour =
 
 // Aims a little above each limit, so that a colour rounded or blended at an edge still meets it.
 constexpr double kTextAim = 4.6;
-// A candidate label's thin, small digits lose some of their colour to smoothing at the edges.
-constexpr double kSmallTextAim = 5.2;
+// A candidate label's thin, small digits lose some of their colour to smoothing at the edges:
+// Firefox's smoothing draws a green of 5.25 : 1 at 4.47 : 1 at its darkest pixel. Where the
+// background leaves no room for that (a mid grey), the lower aim keeps the colour's hue.
+constexpr double kSmallTextAim = 5.6;
+constexpr double kSmallTextAimAtLeast = 5.2;
 constexpr double kLineAim = 3.1;
 constexpr double kShadingAim = 1.35;
 // A system shading further than this from the cells leaves too little room for coloured digits.
@@ -169,6 +172,8 @@ DrawnColours ColoursToDraw(const RoleColours& system) {
   out.line = Reach(system.line, {{face, kLineAim}});
   out.square = Reach(kShape1Colour, {{cells, kLineAim}, {out.shaded, kLineAim}});
   out.single = Reach(kSingleCandidateGreen, {{face, kSmallTextAim}});
+  if (Worst(out.single, {{face, kSmallTextAim}}) < 1)
+    out.single = Reach(kSingleCandidateGreen, {{face, kSmallTextAimAtLeast}});
   out.filled = out.button_text;
   for (int k = 0; k < kLegendSwatches; ++k)
     out.steps[k] =

@@ -1,6 +1,8 @@
 """Measures the web page: its size gzip-compressed, its first complete paint in headless Chromium,
 wide, and on a phone and on a tablet, upright and sideways, and the handler of one keystroke and
-of one tap on the digit pad, each with its DOM update. Prints each figure beside its target.
+of one tap on the digit pad, each with its DOM update; then the first complete paint and a
+keystroke in each browser engine, Firefox's and WebKit beside Chromium's, measured alike. Prints
+each figure beside its target.
 
 Usage: bench_web.py SITE_FOLDER [RESULTS_JSON]
 """
@@ -20,6 +22,9 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 import browser  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "atspi"))
 
 # What the page needs to run and install; the pictures and icons are counted apart.
 PAGE_FILES = ["index.html", "sudokuhjelp.js", "sudokuhjelp.wasm", "manifest.webmanifest",
@@ -236,6 +241,100 @@ def pad_taps(driver, address):
     browser.stop_emulating(driver)
     return driver.execute_script("return [taps, keystrokes]")
 
+# In every engine alike: a script of the site's own, loaded before the page's (its policy lets
+# only the site's scripts run), records the first contentful paint where the engine tells it,
+# and the frame in which the picture, the largest thing on the page and the last to come, is
+# first drawn: the first frame after it has loaded and decoded.
+ENGINE_PROBE = """
+window.paints = {};
+if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes.includes('paint'))
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.paints[e.name] = e.startTime;
+  }).observe({type: 'paint', buffered: true});
+new MutationObserver((changes, observer) => {
+  const picture = document.getElementById('Image1');
+  if (!picture) return;
+  observer.disconnect();
+  const drawn = () => picture.decode().then(
+      () => requestAnimationFrame(() => { window.paints.picture = performance.now(); }));
+  if (picture.complete) drawn(); else picture.addEventListener('load', drawn, {once: true});
+}).observe(document, {childList: true, subtree: true});
+"""
+ENGINE_LOADS = 20
+ENGINE_KEYSTROKES = 400
+
+
+def probed_copy(site, folder):
+    """The site with ENGINE_PROBE as the first script of its page; no service worker, so that
+    every load is a first visit."""
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    os.remove(os.path.join(folder, "service-worker.js"))
+    with open(os.path.join(folder, "paint-probe.js"), "w", encoding="utf-8") as f:
+        f.write(ENGINE_PROBE)
+    page = os.path.join(folder, "index.html")
+    with open(page, encoding="utf-8") as f:
+        html = f.read()
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(html.replace("<head>", '<head><script src="paint-probe.js"></script>', 1))
+
+
+def engine_figures(session):
+    """First complete paints of fresh loads, and keystrokes typed and taken back in the empty
+    cells of a typical board, in one engine's browser."""
+    complete = []
+    for _ in range(ENGINE_LOADS + 1):  # the first load warms the browser up and is not counted
+        session.load()
+        paints = session.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (function wait() {
+              if (window.paints.picture) done(window.paints); else setTimeout(wait, 10);
+            })();""")
+        complete.append(max(paints["picture"], paints.get("first-contentful-paint", 0)))
+    session.load()
+    for cell, digit in GIVENS.items():
+        session.type("Text1_%d" % cell, digit)
+    session.execute_script(KEYSTROKE_TIMER)
+    empty = [cell for cell in range(36) if cell not in GIVENS]
+    while session.execute_script("return keystrokes.length") < ENGINE_KEYSTROKES:
+        for cell in empty:
+            session.type("Text1_%d" % cell, str(cell % 6 + 1))
+            session.press(Keys.BACKSPACE)
+    return complete[1:], session.execute_script("return keystrokes")
+
+
+def engines_section(site):
+    """Chromium, Firefox and WebKit, each measured as engine_figures does; Firefox and WebKit
+    windowed on a virtual screen of their own, Chromium headless."""
+    import engines
+    from private_desktop import PrivateDesktop
+
+    folder = tempfile.mkdtemp(prefix="sudokuhjelp-probed-")
+    results = {}
+    try:
+        probed_copy(site, folder)
+        with PrivateDesktop() as _, browser.served(folder, headers=ISOLATED) as address:
+            sessions = engines.Sessions(address, reader=None)
+            try:
+                for engine in engines.ENGINES:
+                    session = sessions.get(engine)
+                    complete, typed = engine_figures(session)
+                    results[engine] = {
+                        "version": session.version(),
+                        "first_complete_paint_ms": {"median": statistics.median(complete),
+                                                    "max": max(complete),
+                                                    "loads": len(complete)},
+                        "keystroke_ms": {"median": statistics.median(typed),
+                                         "p90": statistics.quantiles(typed, n=10)[-1],
+                                         "count": len(typed)},
+                        "timer_resolution_fine": session.execute_script(
+                            "return crossOriginIsolated")}
+                    sessions.release(engine, "light")
+            finally:
+                sessions.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return results
+
 
 def main():
     if len(sys.argv) < 2:
@@ -265,8 +364,11 @@ def main():
         floor_taps, _ = pad_taps(driver, address + "floor.html")
     shutil.rmtree(static, ignore_errors=True)
 
+    by_engine = engines_section(site)
+
     page_kib = sum(size[name] for name in PAGE_FILES) / 1024
     results = {
+        "engines": by_engine,
         "gzip_bytes": size,
         "page_js_wasm_manifest_worker_gzip_kib": page_kib,
         "first_complete_paint_ms": {"median": statistics.median(complete), "max": max(complete),
@@ -328,6 +430,17 @@ def main():
              results["pad_tap_ms"]["input_event_median"]))
     print("  the floor, bare text boxes and pad keys that put a digit in: %.3f ms median"
           % statistics.median(floor_taps))
+
+    print("each engine alike, the picture's first frame and a keystroke typed and taken back "
+          "(Chromium headless; Firefox and WebKit windowed on a virtual screen):")
+    for engine, figures in by_engine.items():
+        paint, key = figures["first_complete_paint_ms"], figures["keystroke_ms"]
+        print("  %-8s %-18s first complete paint %6.1f ms median, %.1f ms at most, of %d loads "
+              "(target within 150 ms); keystroke + DOM %.3f ms median, %.3f ms at the 90th "
+              "percentile, of %d (target at most 0.12 ms median)%s"
+              % (engine, figures["version"], paint["median"], paint["max"], paint["loads"],
+                 key["median"], key["p90"], key["count"],
+                 "" if figures["timer_resolution_fine"] else "; coarse timer"))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ import contextlib
 import functools
 import http.server
 import shutil
+import sys
 import tempfile
 import threading
 
@@ -44,12 +45,20 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that drops a fetch it no longer needs (Firefox, as a new load starts) is
+        # no fault of the page's.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 @contextlib.contextmanager
 def served(folder, port=0, headers=None):
     """Serves `folder` on 127.0.0.1; yields the page's address."""
     handler = type("Handler", (_QuietHandler,), {"extra_headers": dict(headers or {})})
     handler.extensions_map = dict(handler.extensions_map, **{".wasm": "application/wasm"})
-    server = http.server.ThreadingHTTPServer(
+    server = _Server(
         ("127.0.0.1", port), functools.partial(handler, directory=str(folder)))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()

@@ -9,7 +9,7 @@ MESSAGE_TITLE = "Sudoku"
 MESSAGE_TEXT = "Ingen sikre fins (eller ferdig)."
 
 # Everything the checks read, in one round trip: what each label and cell shows, and how.
-_READ_BOARD = """
+READ_BOARD = """
 const look = (element) => {
   const style = getComputedStyle(element);
   return {colour: style.color, weight: style.fontWeight, colour_set: element.style.color !== '',
@@ -38,6 +38,20 @@ class Page:
 
     def load(self):
         browser.open_page(self.driver, self.address)
+
+    # Scripts, as WebDriver runs them: the helpers that take an engines.Session take a Page too.
+
+    def execute_script(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def execute_async_script(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def screenshot(self):
+        """What the page shows once its changes are painted: a PNG, base64."""
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
+        return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 
     def element(self, element_id):
         return self.driver.find_element("id", element_id)
@@ -123,7 +137,7 @@ class Page:
         return answer["result"].get("value")
 
     def board(self):
-        return self.read(_READ_BOARD)
+        return self.read(READ_BOARD)
 
     def message(self):
         """The message dialog's state: open, title, text."""

@@ -18,7 +18,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 import browser
 import colour_measure
 import desktop_shots
-from page import MESSAGE_TEXT, MESSAGE_TITLE, Keys, Page, PadPage, PhonePage, is_bold, rgb
+from page import (MESSAGE_TEXT, MESSAGE_TITLE, READ_BOARD, Keys, Page, PadPage, PhonePage, is_bold,
+                  rgb)
 
 SITE = None
 SCENARIOS = []
@@ -83,8 +84,9 @@ GEOMETRY = [
 
 
 def places(page, ids):
-    """Where each element stands in the window, (left, top, width, height); None if missing."""
-    found = page.driver.execute_script("""
+    """Where each element stands in the window, (left, top, width, height); None if missing.
+    page: anything that runs scripts as WebDriver does (a Page, an engines.Session)."""
+    found = page.execute_script("""
         const origin = document.getElementById('Muligheter').getBoundingClientRect();
         return arguments[0].map((id) => {
           const element = document.getElementById(id);
@@ -251,82 +253,10 @@ class ColourSchemes(PageTest):
         self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
 
     def shot(self):
-        self.page.driver.execute_async_script(
-            "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
-        return self.page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
-
-    def measure(self):
-        driver = self.page.driver
-        boxes = driver.execute_script("""
-            const box = (id) => { const r = document.getElementById(id).getBoundingClientRect();
-                                  return [r.x, r.y, r.width, r.height].map(Math.round); };
-            const ids = [...document.querySelectorAll('#Muligheter > *')].map((e) => e.id);
-            const boxes = Object.fromEntries(ids.filter((id) => id).map((id) => [id, box(id)]));
-            boxes.shaded = [...document.querySelectorAll('#Muligheter > .Shaded')].map((e) => e.id);
-            return boxes;""")
-        board = self.page.board()
-        shot = self.shot()
-        texts = ["Label2"] + ["Label1_%d" % k for k in range(6)]
-        texts += ["Text1_%d" % i for i in range(36) if board["cells"][i]["text"]]
-        texts += ["Mulighter_%d" % i for i in range(36) if board["labels"][i]["caption"]]
-        inset = lambda b, m: [b[0] + m, b[1] + m, b[2] - 2 * m, b[3] - 2 * m]
-        buttons = ["Fyll_inn_knappen", "Puss_ut_knappen"]
-        plain_boxes = [boxes[i] for i in texts] + [inset(boxes[b], 4) for b in buttons]
-        # The gaps between cells 2 | 3 (a plain box beside a shaded one) and rows 0 | 1; a
-        # panel line; a swatch's middle; the window beside the picture.
-        x3, y0 = boxes["Text1_3"][0] - 1, boxes["Text1_3"][1] + 10
-        points = [[x3, y0, 1, 1], [boxes["Text1_0"][0] + 10, boxes["Text1_6"][1] - 1, 1, 1],
-                  inset(boxes["Line2"], 0)[:2] + [1, 1]]
-        points += [[b[0] + b[2] // 2, b[1] + b[3] // 2, 1, 1]
-                   for b in (boxes["Fargekode_%d" % k] for k in range(6))]
-        points.append([boxes["Shape1"][0] - 4, boxes["Shape1"][1] + 4, 1, 1])
-        seen = colour_measure.colours_in(driver, shot, plain_boxes + points)
-        inks = dict(zip(texts + buttons, (colour_measure.ink(c) for c in seen)))
-        gap, row_gap, line, *rest = [c[0] for c in seen[len(plain_boxes):]]
-        swatches, face = rest[:6], rest[6]
-        plain, shaded = inks["Text1_0"][0], None
-        for i in range(36):
-            if board["cells"][i]["text"] and "Text1_%d" % i in boxes["shaded"]:
-                shaded = inks["Text1_%d" % i][0]
-                break
-        steps = {}
-        for i in range(36):
-            colour = board["cells"][i]["colour"]
-            if board["cells"][i]["colour_set"] and colour not in steps:
-                steps[colour] = inks["Text1_%d" % i][1]
-        singles = [inks["Mulighter_%d" % i][1] for i in range(36)
-                   if not board["cells"][i]["text"] and len(board["labels"][i]["caption"]) == 1]
-        others = [inks["Mulighter_%d" % i][1] for i in range(36)
-                  if not board["cells"][i]["text"] and len(board["labels"][i]["caption"]) > 1]
-        contrast = colour_measure.contrast
-        figures = {
-            "worst text": min(v[2] for v in inks.values()),
-            "line": min(contrast(gap, plain), contrast(gap, shaded), contrast(row_gap, plain),
-                        contrast(line, face)),
-            "shading": contrast(plain, shaded),
-            "worst swatch": min(contrast(s, face) for s in swatches),
-            "closest digits": min(colour_measure.delta_e(a, b) for n, a in
-                                  enumerate([inks["Text1_0"][1]] + list(steps.values()))
-                                  for b in ([inks["Text1_0"][1]] + list(steps.values()))[n + 1:]),
-            "single beside other": min(colour_measure.delta_e(s, o)
-                                       for s in singles for o in others),
-            "swatch beside its digits": max(min(colour_measure.delta_e(s, d)
-                                                for d in steps.values()) for s in swatches),
-        }
-        weak = {t: round(v[2], 2) for t, v in inks.items() if v[2] < 4.5}
-        return figures, weak, len(steps), len(singles)
+        return self.page.screenshot()
 
     def check(self, name):
-        figures, weak, steps, singles = self.measure()
-        print("%s: %s" % (name, {k: round(v, 2) for k, v in figures.items()}), file=sys.stderr)
-        self.assertEqual((steps, bool(singles)), (6, True))
-        self.assertEqual(weak, {})
-        self.assertGreaterEqual(figures["line"], 3)
-        self.assertGreaterEqual(figures["shading"], 1.3)
-        self.assertGreaterEqual(figures["worst swatch"], 3)
-        self.assertGreaterEqual(figures["closest digits"], colour_measure.TOLD_APART)
-        self.assertGreaterEqual(figures["single beside other"], colour_measure.TOLD_APART)
-        self.assertLessEqual(figures["swatch beside its digits"], 3)
+        check_colours(self, self.page, name)
 
     def test_dark_and_forced_colours_stay_readable_and_the_light_look_comes_back(self):
         self.addCleanup(self.emulate, [])
@@ -353,6 +283,85 @@ class ColourSchemes(PageTest):
         face = self.page.read("return getComputedStyle(document.getElementById('Muligheter'))"
                               ".backgroundColor")
         self.assertNotEqual(face, "rgb(239, 239, 239)")
+
+
+def colour_figures(page):
+    """What a user reads off the page's pixels: the worst contrasts and colour differences of
+    text, lines, shading, swatches and steps. page: a Page or an engines.Session."""
+    driver = page
+    boxes = driver.execute_script("""
+        const box = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                              return [r.x, r.y, r.width, r.height].map(Math.round); };
+        const ids = [...document.querySelectorAll('#Muligheter > *')].map((e) => e.id);
+        const boxes = Object.fromEntries(ids.filter((id) => id).map((id) => [id, box(id)]));
+        boxes.shaded = [...document.querySelectorAll('#Muligheter > .Shaded')].map((e) => e.id);
+        return boxes;""")
+    board = page.execute_script(READ_BOARD)
+    shot = page.screenshot()
+    texts = ["Label2"] + ["Label1_%d" % k for k in range(6)]
+    texts += ["Text1_%d" % i for i in range(36) if board["cells"][i]["text"]]
+    texts += ["Mulighter_%d" % i for i in range(36) if board["labels"][i]["caption"]]
+    inset = lambda b, m: [b[0] + m, b[1] + m, b[2] - 2 * m, b[3] - 2 * m]
+    buttons = ["Fyll_inn_knappen", "Puss_ut_knappen"]
+    plain_boxes = [boxes[i] for i in texts] + [inset(boxes[b], 4) for b in buttons]
+    # The gaps between cells 2 | 3 (a plain box beside a shaded one) and rows 0 | 1; a
+    # panel line; a swatch's middle; the window beside the picture.
+    x3, y0 = boxes["Text1_3"][0] - 1, boxes["Text1_3"][1] + 10
+    points = [[x3, y0, 1, 1], [boxes["Text1_0"][0] + 10, boxes["Text1_6"][1] - 1, 1, 1],
+              inset(boxes["Line2"], 0)[:2] + [1, 1]]
+    points += [[b[0] + b[2] // 2, b[1] + b[3] // 2, 1, 1]
+               for b in (boxes["Fargekode_%d" % k] for k in range(6))]
+    points.append([boxes["Shape1"][0] - 4, boxes["Shape1"][1] + 4, 1, 1])
+    seen = colour_measure.colours_in(page, shot, plain_boxes + points)
+    inks = dict(zip(texts + buttons, (colour_measure.ink(c) for c in seen)))
+    gap, row_gap, line, *rest = [c[0] for c in seen[len(plain_boxes):]]
+    swatches, face = rest[:6], rest[6]
+    plain, shaded = inks["Text1_0"][0], None
+    for i in range(36):
+        if board["cells"][i]["text"] and "Text1_%d" % i in boxes["shaded"]:
+            shaded = inks["Text1_%d" % i][0]
+            break
+    steps = {}
+    for i in range(36):
+        colour = board["cells"][i]["colour"]
+        if board["cells"][i]["colour_set"] and colour not in steps:
+            steps[colour] = inks["Text1_%d" % i][1]
+    singles = [inks["Mulighter_%d" % i][1] for i in range(36)
+               if not board["cells"][i]["text"] and len(board["labels"][i]["caption"]) == 1]
+    others = [inks["Mulighter_%d" % i][1] for i in range(36)
+              if not board["cells"][i]["text"] and len(board["labels"][i]["caption"]) > 1]
+    contrast = colour_measure.contrast
+    figures = {
+        "worst text": min(v[2] for v in inks.values()),
+        "line": min(contrast(gap, plain), contrast(gap, shaded), contrast(row_gap, plain),
+                    contrast(line, face)),
+        "shading": contrast(plain, shaded),
+        "worst swatch": min(contrast(s, face) for s in swatches),
+        "closest digits": min(colour_measure.delta_e(a, b) for n, a in
+                              enumerate([inks["Text1_0"][1]] + list(steps.values()))
+                              for b in ([inks["Text1_0"][1]] + list(steps.values()))[n + 1:]),
+        "single beside other": min(colour_measure.delta_e(s, o)
+                                   for s in singles for o in others),
+        "swatch beside its digits": max(min(colour_measure.delta_e(s, d)
+                                            for d in steps.values()) for s in swatches),
+    }
+    weak = {t: round(v[2], 2) for t, v in inks.items() if v[2] < 4.5}
+    return figures, weak, len(steps), len(singles)
+
+
+def check_colours(self, page, name):
+    """Fails unless every text, line, shading and swatch is readable and the steps and the
+    singles are told apart."""
+    figures, weak, steps, singles = colour_figures(page)
+    print("%s: %s" % (name, {k: round(v, 2) for k, v in figures.items()}), file=sys.stderr)
+    self.assertEqual((steps, bool(singles)), (6, True))
+    self.assertEqual(weak, {})
+    self.assertGreaterEqual(figures["line"], 3)
+    self.assertGreaterEqual(figures["shading"], 1.3)
+    self.assertGreaterEqual(figures["worst swatch"], 3)
+    self.assertGreaterEqual(figures["closest digits"], colour_measure.TOLD_APART)
+    self.assertGreaterEqual(figures["single beside other"], colour_measure.TOLD_APART)
+    self.assertLessEqual(figures["swatch beside its digits"], 3)
 
 
 class Window(PageTest):

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QTransform>
 #include <limits>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "window/qt/accessible_roles.h"
 #include "window/qt/announcer.h"
 #include "window/qt/candidate_label.h"
+#include "window/qt/device_pixels.h"
 #include "window/qt/freed_memory.h"
 #include "window/qt/grid_keys_filter.h"
 #include "window/qt/qt_conversions.h"
@@ -130,12 +132,16 @@ void MuligheterWindow::FollowSystemColours() {
   for (int k = 0; k < kLegendSwatches; ++k)
     fargekode_[k]->setFillColour(
         ToQColor(drawn_.Of(behaviour_.shown().swatches[k].value_or(kBlack))));
+  update();  // the cells' backgrounds, which the window paints
 }
 
 void MuligheterWindow::BuildCellGrid() {
   const int grey = layout::kShape1Grey;
   shape1_ = new ShapeWidget(QStringLiteral("Shape1"), QColor(grey, grey, grey), this);
   shape1_->setGeometry(ToPixels(layout::kShape1));
+  // The window paints the square, its lines and the cells' backgrounds on the screen's own
+  // pixels (paintEvent); a cell draws its text only.
+  shape1_->setUpdatesEnabled(false);
 
   const QFont font = MakeFont(layout::kCellFont);
   auto* single_line = new SingleLine(this);
@@ -234,17 +240,50 @@ void MuligheterWindow::BuildTitleAndPicture() {
   picture->setGeometry(ToPixels(layout::kImage1));
 }
 
+QColor MuligheterWindow::CellBackground(int cell) const {
+  return layout::IsShaded(cell) ? ToQColor(drawn_.shaded) : palette().color(QPalette::Base);
+}
+
 void MuligheterWindow::paintEvent(QPaintEvent* event) {
+  const QRegion& region = event->region();
   std::optional<QPainter> painter;
-  for (const ShapeWidget* rule : rules_) {
-    if (!event->region().intersects(rule->geometry())) continue;
+  auto paint = [&]() -> QPainter& {
     if (!painter) painter.emplace(this);
-    rule->PaintOnParent(*painter);
+    return *painter;
+  };
+  // The grid and the panel's lines are drawn on the screen's own pixels, snapped, so that every
+  // line of them is as wide as every other at any scale. A snapped place lies within a pixel of
+  // the layout's, so a region that reaches a pixel past a control's place covers it.
+  const qreal ratio = devicePixelRatioF();
+  const DevicePixels device(ratio);
+  auto on_screen_pixels = [&] {
+    paint().save();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  };
+  if (region.intersects(shape1_->geometry().adjusted(-2, -2, 2, 2))) {
+    on_screen_pixels();
+    shape1_->PaintOnParent(*painter,
+                           device.Square(device.Cell(text1_.front()->geometry()),
+                                         device.Cell(text1_.back()->geometry())),
+                           device.Line());
+    for (int i = 0; i < kCellCount; ++i) {
+      const QRect at = text1_[i]->geometry();
+      if (region.intersects(at.adjusted(-1, -1, 1, 1)))
+        painter->fillRect(device.Cell(at), CellBackground(i));
+    }
+    painter->restore();
   }
+  bool rules_begun = false;
+  for (const ShapeWidget* rule : rules_) {
+    if (!region.intersects(rule->geometry().adjusted(-1, -1, 1, 1))) continue;
+    if (!rules_begun) on_screen_pixels();
+    rules_begun = true;
+    rule->PaintOnParent(*painter, device.Rule(rule->geometry()), device.Line());
+  }
+  if (rules_begun) painter->restore();
   for (const CandidateLabel* label : mulighter_) {
-    if (!event->region().intersects(label->geometry())) continue;
-    if (!painter) painter.emplace(this);
-    label->PaintOnParent(*painter);
+    if (!region.intersects(label->geometry())) continue;
+    label->PaintOnParent(paint());
   }
   // On X11, Qt sends a paint to the server in shared memory and, before it paints over that
   // place again, waits for the server to have read it: a round trip at the start of the next
@@ -270,18 +309,14 @@ void MuligheterWindow::SetCellText(int cell, std::string_view text) {
 void MuligheterWindow::SetCellColour(int cell, Colour) { ShowCellColour(cell); }
 
 void MuligheterWindow::ShowCellColour(int cell) {
-  const bool shaded = layout::IsShaded(cell);
   const std::optional<Colour> colour = behaviour_.shown().cells.at(cell).colour;
-  if (!colour && !shaded) {
-    text1_[cell]->setPalette(QPalette());  // the window's colours
-    return;
-  }
   // A key no colour packs into 24 bits stands for the cell's own text colour.
-  const quint64 key = (colour ? quint64{colour->value} : quint64{1} << 24) << 1 | (shaded ? 1 : 0);
+  const quint64 key = colour ? quint64{colour->value} : quint64{1} << 24;
   auto found = cell_palettes_.constFind(key);
   if (found == cell_palettes_.constEnd()) {
+    // The cell leaves its background, shaded or not, to the window (paintEvent).
     QPalette palette;
-    if (shaded) palette.setColor(QPalette::Base, ToQColor(drawn_.shaded));
+    palette.setColor(QPalette::Base, Qt::transparent);
     if (colour) palette.setColor(QPalette::Text, ToQColor(drawn_.Of(*colour)));
     found = cell_palettes_.insert(key, palette);
   }

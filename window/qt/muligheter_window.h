@@ -54,6 +54,7 @@ class MuligheterWindow : public QWidget, private Controls {
   // shows; does nothing while the palette stays the same.
   void FollowSystemColours();
   void ShowCellColour(int cell);
+  QColor CellBackground(int cell) const;  // shaded or the system's, as the scheme draws it
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Controls
@@ -81,7 +82,7 @@ class MuligheterWindow : public QWidget, private Controls {
   std::optional<RoleColours> system_colours_;  // as last read from the platform's palette
   DrawnColours drawn_;
 
-  // One palette per step colour and shading, shared by every cell it colours: Qt resolves a
+  // One palette per step colour, shared by every cell it colours: Qt resolves a
   // palette it has seen before much faster than a fresh copy.
   QHash<quint64, QPalette> cell_palettes_;
   bool settle_pending_ = false;  // a wait for the X server is due once the loop is idle

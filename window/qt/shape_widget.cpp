@@ -18,28 +18,29 @@ void ShapeWidget::setFillColour(const QColor& fill) {
   if (updatesEnabled())
     update();
   else if (QWidget* surface = parentWidget())
-    surface->update(geometry());
+    surface->update(geometry().adjusted(-2, -2, 2, 2));  // as snapped, it may reach past it
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  Draw(painter, rect());
+  Draw(painter, rect(), 1);
 }
 
-void ShapeWidget::Draw(QPainter& painter, const QRect& at) const {
+void ShapeWidget::Draw(QPainter& painter, const QRect& at, int outline_width) const {
   // The outline along the edge's inner pixels, as fills: a stroked rectangle covers the same
   // pixels, but under a clip of many rectangles it is drawn pixel by pixel. A line is all
   // outline.
   const QColor outline = palette().color(QPalette::WindowText);
-  if (at.width() <= 2 || at.height() <= 2) {
+  const int w = outline_width;
+  if (at.width() <= 2 * w || at.height() <= 2 * w) {
     painter.fillRect(at, outline);
     return;
   }
   painter.fillRect(at, fill_);
-  painter.fillRect(QRect(at.left(), at.top(), at.width(), 1), outline);
-  painter.fillRect(QRect(at.left(), at.bottom(), at.width(), 1), outline);
-  painter.fillRect(QRect(at.left(), at.top(), 1, at.height()), outline);
-  painter.fillRect(QRect(at.right(), at.top(), 1, at.height()), outline);
+  painter.fillRect(QRect(at.left(), at.top(), at.width(), w), outline);
+  painter.fillRect(QRect(at.left(), at.bottom() + 1 - w, at.width(), w), outline);
+  painter.fillRect(QRect(at.left(), at.top(), w, at.height()), outline);
+  painter.fillRect(QRect(at.right() + 1 - w, at.top(), w, at.height()), outline);
 }
 
 }  // namespace sudoku::qt

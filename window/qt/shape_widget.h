@@ -16,15 +16,17 @@ class ShapeWidget : public QWidget {
   QColor fillColour() const { return fill_; }
   void setFillColour(const QColor& fill);
 
-  // Draws the shape where it stands on its parent, for a parent that paints it (its updates
-  // are then off).
-  void PaintOnParent(QPainter& painter) const { Draw(painter, geometry()); }
+  // Draws the shape for a parent that paints it (its updates are then off), at `at` in the
+  // painter's units with an outline `outline` wide: the parent places it on the screen's pixels.
+  void PaintOnParent(QPainter& painter, const QRect& at, int outline) const {
+    Draw(painter, at, outline);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Draw(QPainter& painter, const QRect& at) const;
+  void Draw(QPainter& painter, const QRect& at, int outline) const;
 
   QColor fill_;
 };

@@ -31,6 +31,9 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
     // `input_type`: the kind of edit that a typed key would make over the selected text, as an
     // input event names it; empty for the keyboard key.
     press(input_type, text) {
+      // The focused cell, even where its focus raised no event: a browser window without the
+      // system's focus (Firefox's) takes a click's focus silently.
+      if (inputs.includes(document.activeElement)) target = document.activeElement;
       if (document.activeElement !== target) target.focus();
       if (!input_type) {
         // A cell shows the system keyboard when it takes the focus.

@@ -133,6 +133,14 @@ void MuligheterPage::BuildCandidateLabels() {
     SetTextContentAndName(label, layout::kLabelDesignCaption);
     mulighter_[i] = label;
   }
+  // The descriptions' words, out of sight, each label described by its own: WebKit reads no
+  // aria-description, and every browser reads aria-describedby.
+  const Element words = AddElement("div", "Beskrivelser", "Beskrivelser", layout::Rect{0, 0, 0, 0});
+  SetAttribute(words, "hidden", "");
+  for (int i = 0; i < kCellCount; ++i) {
+    beskrivelse_[i] = AddChild(words, "span", Indexed("Beskrivelse", i), "Beskrivelse");
+    SetAttribute(mulighter_[i], "aria-describedby", Indexed("Beskrivelse", i));
+  }
 }
 
 void MuligheterPage::BuildSurface() {
@@ -276,7 +284,7 @@ void MuligheterPage::SetCellDescription(int cell, std::string_view words) {
 }
 
 void MuligheterPage::SetLabelDescription(int label, std::string_view words) {
-  SetAttribute(mulighter_.at(label), "aria-description", words);
+  SetTextContent(beskrivelse_.at(label), words);
 }
 
 void MuligheterPage::Announce(std::string_view words) { ReplaceLiveText(kunngjoring_, words); }

@@ -59,6 +59,7 @@ class MuligheterPage final : private Controls {
 
   std::array<Element, kCellCount> text1_{};
   std::array<Element, kCellCount> mulighter_{};
+  std::array<Element, kCellCount> beskrivelse_{};  // each label's description, out of sight
   std::array<Element, kLegendSwatches> fargekode_{};
   Element fyll_inn_knappen_ = 0;
   Element puss_ut_knappen_ = 0;

@@ -70,6 +70,14 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
   CreateWindowExW(0, kClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_,
                   this);  // WM_NCCREATE stores hwnd_
+  // The window may have opened on a screen of another scale than the main one.
+  if (const Scale own = Scale::OfWindow(hwnd_, scale_); !(own == scale_)) {
+    Rescale(own);
+    RECT sized{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)};
+    AdjustWindowRectEx(&sized, style, FALSE, 0);
+    SetWindowPos(hwnd_, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   // Creation order is the Tab order: cells 0-35, "Puss ut", "Fyll inn sikre".
   BuildCellGrid();
@@ -138,6 +146,38 @@ void MuligheterWindow::BuildCandidatePanel() {
   }
 }
 
+void MuligheterWindow::Rescale(const Scale& scale) {
+  scale_ = scale;
+  painter_.Rescale(scale);
+  Font cell_font = MakeFont(layout::kCellFont, scale);
+  Font label_font = MakeFont(layout::kDialogFont, scale);
+  Font bold_label_font = MakeFont(layout::kDialogFont, scale, /*bold=*/true);
+  Font button_font = MakeFont(layout::kButtonFont, scale);
+  // Before the window is built, the new fonts are only kept for the controls to come.
+  auto place = [&](HWND control, const RECT& at, const Font& font) {
+    if (control == nullptr) return;
+    SetWindowPos(control, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  };
+  for (int i = 0; i < kCellCount; ++i) {
+    place(text1_[i], scale.Pixels(layout::CellRect(i)), cell_font);
+    place(mulighter_[i], scale.Pixels(layout::LabelRect(i)),
+          behaviour_.shown().labels[i].bold ? bold_label_font : label_font);
+  }
+  place(fyll_inn_knappen_, scale.Pixels(layout::kFyllInnKnappen.at), button_font);
+  place(puss_ut_knappen_, scale.Pixels(layout::kPussUtKnappen.at), button_font);
+  if (kunngjoring_ != nullptr)
+    SendMessageW(kunngjoring_, WM_SETFONT, reinterpret_cast<WPARAM>(label_font.get()), FALSE);
+  // The old fonts go only now that no control uses them.
+  cell_font_ = std::move(cell_font);
+  label_font_ = std::move(label_font);
+  bold_label_font_ = std::move(bold_label_font);
+  button_font_ = std::move(button_font);
+  if (hwnd_ != nullptr)
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 LRESULT CALLBACK MuligheterWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                               LPARAM lparam) {
   MuligheterWindow* self = nullptr;
@@ -193,6 +233,15 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       painter_.MakeBrushes();
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another scale (or the scale changed): laid out anew at it, in the
+      // rectangle Windows suggests, which keeps the window where the user put it.
+      Rescale(Scale(LOWORD(wparam), HIWORD(wparam)));
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_DESTROY:
       if (options_.quit_when_closed) PostQuitMessage(0);
       return 0;

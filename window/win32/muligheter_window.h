@@ -60,6 +60,8 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   void BuildButtons();
   void BuildCandidatePanel();
   void BuildAnnouncer();
+  // Lays the window out at another resolution: the controls' places and fonts, and the surface.
+  void Rescale(const Scale& scale);
   HWND MakeChild(const wchar_t* kind, const std::wstring& text, DWORD style, const RECT& at, int id,
                  const Font& font);
 

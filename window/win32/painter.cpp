@@ -42,6 +42,12 @@ Painter::Painter(HINSTANCE instance, const Scale& scale, SystemColours system_co
   MakeBrushes();
 }
 
+void Painter::Rescale(const Scale& scale) {
+  scale_ = scale;
+  legend_font_ = MakeFont(layout::kLegendFont, scale);
+  title_font_ = MakeFont(layout::kTitleFont, scale);
+}
+
 void Painter::MakeBrushes() {
   auto role = [&](int index) { return Colour{static_cast<std::uint32_t>(system_colours_(index))}; };
   HIGHCONTRASTW high_contrast{};

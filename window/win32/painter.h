@@ -28,6 +28,9 @@ class Painter {
   HBRUSH CellColours(HDC dc, int cell, const ShownBoard& shown) const;
   HBRUSH LabelColours(HDC dc, int label, const ShownBoard& shown) const;
 
+  // The window moved to a screen of another resolution: the surface's fonts follow.
+  void Rescale(const Scale& scale);
+
   // The system's colours or its high contrast changed: decides the colours drawn again, and the
   // backgrounds follow.
   void MakeBrushes();

@@ -13,6 +13,15 @@ Scale Scale::OfScreen() {
   return Scale(GetDeviceCaps(screen.get(), LOGPIXELSX), GetDeviceCaps(screen.get(), LOGPIXELSY));
 }
 
+Scale Scale::OfWindow(HWND window, const Scale& otherwise) {
+  // Looked up, not imported, so that the program still starts on older systems.
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto get_dpi_for_window = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const int dpi = get_dpi_for_window ? static_cast<int>(get_dpi_for_window(window)) : 0;
+  return dpi > 0 ? Scale(dpi, dpi) : otherwise;
+}
+
 RECT Scale::Pixels(const layout::Rect& r) const {
   return RECT{X(r.left), Y(r.top), X(r.left + r.width), Y(r.top + r.height)};
 }

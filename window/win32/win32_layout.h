@@ -12,6 +12,9 @@ class Scale {
  public:
   // The screen's resolution; at 96 dots per inch 15 twips make a pixel.
   static Scale OfScreen();
+  // The resolution of the screen the window stands on, where Windows tells it (Windows 10, 1607,
+  // and later); else `otherwise`.
+  static Scale OfWindow(HWND window, const Scale& otherwise);
   Scale(int dpi_x, int dpi_y) : dpi_x_(dpi_x), dpi_y_(dpi_y) {}
 
   int X(int twips) const { return MulDiv(twips, dpi_x_, 1440); }
@@ -22,7 +25,9 @@ class Scale {
   RECT Pixels(const layout::Segment& line) const;
   // A font height given in pixels at 96 dots per inch.
   int FontHeight(int pixels_at_96) const { return -MulDiv(pixels_at_96, dpi_y_, 96); }
+  int dpi_x() const { return dpi_x_; }
   int dpi_y() const { return dpi_y_; }
+  friend bool operator==(const Scale&, const Scale&) = default;
 
  private:
   int dpi_x_, dpi_y_;

@@ -1,0 +1,329 @@
+"""The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
+with the engine as a column: the shared scenario table with its message, the layout at desktop
+and at compact sizes, the colour schemes, and the words a screen reader gets. One browser of each
+engine and scheme serves all its cases (engines.py). Firefox and WebKit run windowed on a virtual
+screen of the test's own, with an accessibility bus where their words are read over AT-SPI.
+
+Usage: test_web_engines.py SITE_FOLDER SCENARIOS_COMMAND...
+SCENARIOS_COMMAND prints the shared scenario table as JSON.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
+
+import browser  # noqa: E402
+import engines  # noqa: E402
+from page import MESSAGE_TEXT, MESSAGE_TITLE, READ_BOARD, Keys, is_bold, rgb  # noqa: E402
+from private_desktop import PrivateDesktop  # noqa: E402
+from test_web_window import GEOMETRY, check_colours, numbered, places  # noqa: E402
+
+SITE = None
+SCENARIOS = []
+_sessions = None
+_stack = []
+
+
+def setUpModule():
+    global _sessions
+    desktop = PrivateDesktop()
+    desktop.__enter__()
+    _stack.append(desktop.close)
+    served = browser.served(SITE)
+    address = served.__enter__()
+    _stack.append(lambda: served.__exit__(None, None, None))
+    from screen_reader import ScreenReader  # once the desktop's buses are there
+
+    reader = ScreenReader()
+    _stack.append(reader.close)
+    _sessions = engines.Sessions(address, reader)
+    _stack.append(_sessions.close)
+
+
+def tearDownModule():
+    while _stack:
+        _stack.pop()()
+
+
+# What each engine cannot be asked, and why: a case that needs it is skipped there, saying so.
+CANNOT = {
+    ("webkit", "forced colours"): "WebKitGTK has no forced colours of its own",
+}
+
+
+def session(test, engine, scheme="light"):
+    reason = CANNOT.get((engine, scheme))
+    if reason:
+        test.skipTest(reason)
+    return _sessions.get(engine, scheme)
+
+
+# The cases: each a function of (test, session of one engine); every one runs in each engine.
+
+def play(test, page, scenario):
+    """One scenario of the shared table, typed with real keys and clicked; the message, where a
+    step finds nothing, met and closed."""
+    page.load()
+    for action in scenario["actions"]:
+        what = action["do"]
+        if what == "type":
+            page.type("Text1_%d" % action["cell"], action["text"])
+        elif what == "erase":
+            page.execute_script("document.getElementById(arguments[0]).focus()",
+                                "Text1_%d" % action["cell"])
+            length = page.execute_script("return document.activeElement.value.length")
+            page.press(Keys.END, *[Keys.BACKSPACE] * length)
+        elif what == "clear":
+            page.click("Puss_ut_knappen")
+        else:
+            page.click("Fyll_inn_knappen")
+            message = message_of(page)
+            if what == "fill":
+                test.assertFalse(message["open"], "a step that filled cells showed the message")
+                continue
+            test.assertTrue(message["open"], "a step that found nothing showed no message")
+            test.assertEqual((message["title"], message["text"]), (MESSAGE_TITLE, MESSAGE_TEXT))
+            page.click("Melding_OK")
+            test.assertFalse(message_of(page)["open"])
+    board = page.execute_script(READ_BOARD)
+    for want in scenario["labels"]:
+        label = board["labels"][want["label"]]
+        where = "label %d" % want["label"]
+        test.assertEqual(label["caption"], want["caption"], where)
+        test.assertEqual(is_bold(label["weight"]), want["bold"], where)
+        if want["colour"] is None:
+            test.assertFalse(label["colour_set"], where + " was given a colour")
+        else:
+            test.assertEqual(label["colour"], rgb(want["colour"]), where)
+    for want in scenario["cells"]:
+        cell = board["cells"][want["cell"]]
+        where = "cell %d" % want["cell"]
+        test.assertEqual(cell["text"], want["text"], where)
+        if want["colour"] is None:
+            test.assertFalse(cell["colour_set"], where + " was given a colour")
+        else:
+            test.assertEqual(cell["colour"], rgb(want["colour"]), where)
+
+
+def message_of(page):
+    return page.execute_script("""
+        const dialog = document.getElementById('Melding');
+        return {open: dialog.open, title: document.getElementById('Melding_tittel').textContent,
+                text: document.getElementById('Melding_tekst').textContent};""")
+
+
+def scenarios(test, engine):
+    page = session(test, engine)
+    test.assertTrue(SCENARIOS)
+    for scenario in SCENARIOS:
+        with test.subTest(scenario=scenario["name"]):
+            play(test, page, scenario)
+
+
+# Desktop screens, where the window shows as laid out; the smallest of them and a step under.
+DESKTOP_SIZES = [(1024, 768), (800, 800), (1024, 600)]
+COMPACT_SIZES = [(799, 800), (1024, 599), (390, 844)]
+# MiniBrowser's window is no narrower than its tool bar, 447 pixels: WebKit's narrowest page.
+NARROWEST = {"webkit": 450}
+
+
+def desktop_layout(test, engine):
+    page = session(test, engine)
+    for width, height in DESKTOP_SIZES:
+        with test.subTest(screen="%d x %d" % (width, height)):
+            page.set_size(width, height)
+            page.load()
+            test.assertEqual(page.execute_script("return [innerWidth, innerHeight]"),
+                             [width, height])
+            for group, ids, expected in GEOMETRY:
+                test.assertEqual(places(page, ids), expected, group)
+    page.set_size(1024, 768)
+
+
+# What a compact layout shows a user with a fine pointer, in one round trip.
+_READ_COMPACT = """
+const controls = {};
+for (const element of [...document.getElementById('Muligheter').children,
+                       ...document.querySelectorAll('.PadKey')]) {
+  const r = element.getBoundingClientRect();
+  controls[element.id] = [r.left, r.top, r.right, r.bottom];
+}
+return {controls: controls, scroll_width: document.documentElement.scrollWidth,
+        size: [innerWidth, innerHeight],
+        modes: [...document.querySelectorAll('.Text1')].map((c) => c.inputMode)};
+"""
+
+
+def compact_layout(test, engine):
+    """Narrower or lower than a desktop, by the window's size with a fine pointer (WebKitGTK has
+    no touch emulation): cells a thumb takes, the pad, nothing past a side, the digit keyboard's
+    mode; and the pad writes into the cell."""
+    page = session(test, engine)
+    try:
+        for width, height in COMPACT_SIZES:
+            width = max(width, NARROWEST.get(engine, 0))
+            with test.subTest(screen="%d x %d" % (width, height)):
+                page.set_size(width, height)
+                page.load()
+                seen = page.execute_script(_READ_COMPACT)
+                test.assertEqual(seen["size"], [width, height])
+                controls = seen["controls"]
+                test.assertLessEqual(seen["scroll_width"], width, "scrolls sideways")
+                test.assertEqual([n for n, r in controls.items() if r[2] > r[0] and (
+                    r[0] < 0 or r[2] > width)], [], "past a side")
+                small = [n for n in numbered("Text1", 36) + ["Fyll_inn_knappen", "Sifer_1"]
+                         if controls[n][2] - controls[n][0] < 44
+                         or controls[n][3] - controls[n][1] < 44]
+                test.assertEqual(small, [])
+                test.assertEqual(set(seen["modes"]), {"numeric"})
+                page.click("Text1_7")
+                page.click("Sifer_2")
+                test.assertEqual(page.execute_script(
+                    "return [document.activeElement.id, document.activeElement.value,"
+                    " document.getElementById('Mulighter_7').textContent]"),
+                    ["Text1_7", "2", "2"])
+    finally:
+        page.set_size(1024, 768)
+
+
+def play_six_steps(page):
+    scenario = next(s for s in SCENARIOS if s["name"].startswith("steps from the sixth"))
+    for action in scenario["actions"]:
+        if action["do"] == "type":
+            page.type("Text1_%d" % action["cell"], action["text"])
+    for _ in range(6):
+        page.click("Fyll_inn_knappen")
+    page.execute_script("document.activeElement.blur()")
+
+
+def scheme_case(scheme):
+    def case(test, engine):
+        """The page opened in the scheme, six steps played: every text, line, shading and swatch
+        readable on its pixels, steps and singles told apart, and not the light face."""
+        page = session(test, engine, scheme)
+        if scheme != "light":  # no case after this one asks for it
+            test.addCleanup(_sessions.release, engine, scheme)
+        page.load()
+        play_six_steps(page)
+        check_colours(test, page, "%s in %s" % (scheme, engine))
+        face = page.execute_script(
+            "return getComputedStyle(document.getElementById('Muligheter')).backgroundColor")
+        test.assertNotEqual(face, "rgb(239, 239, 239)")
+    return case
+
+
+# The words a screen reader gets, as the user acts: (what the user does, [(element, name,
+# description)]). Chromium gives them through its DevTools protocol, Firefox and WebKit over
+# AT-SPI; in each the same.
+def cell_name(index, words=""):
+    place = "Rute rad %d, kolonne %d" % (index // 6 + 1, index % 6 + 1)
+    return place + (", " + words if words else "")
+
+
+WORDS = [
+    ("the page opens", [], [
+        ("Text1_0", cell_name(0, "muligheter 1, 2, 3, 4, 5, 6"), ""),
+        ("Text1_35", cell_name(35, "muligheter 1, 2, 3, 4, 5, 6"), ""),
+        ("Mulighter_9", "123456", "Muligheter rad 2, kolonne 4"),
+        ("Muligheter", "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
+                       "Alt+B boksen.", ""),
+        ("Fyll_inn_knappen", "Fyll inn sikre", ""),
+        ("Puss_ut_knappen", "Puss ut", "")]),
+    ("1 to 4 typed in row 1", [("type", 0, "1"), ("type", 1, "2"), ("type", 2, "3"),
+                               ("type", 3, "4")], [
+        ("Text1_0", cell_name(0), ""),
+        ("Text1_4", cell_name(4, "muligheter 5, 6"), ""),
+        ("Mulighter_4", "56", "Muligheter rad 1, kolonne 5")]),
+    ("5 typed: one cell sure", [("type", 4, "5")], [
+        ("Text1_5", cell_name(5, "sikker: 6"), ""),
+        ("Mulighter_5", "6", "Muligheter rad 1, kolonne 6, sikker")]),
+    ("a fill step", [("click", "Fyll_inn_knappen")], [
+        ("Text1_5", cell_name(5, "fylt inn i steg 1"), ""),
+        ("Mulighter_5", "6", "Muligheter rad 1, kolonne 6")]),
+    ("a step that finds nothing: the message", [("click", "Fyll_inn_knappen")], [
+        ("Melding", MESSAGE_TITLE, MESSAGE_TEXT)]),
+    ("the message closed, the board cleared", [("click", "Melding_OK"),
+                                               ("click", "Puss_ut_knappen")], [
+        ("Text1_5", cell_name(5, "muligheter 1, 2, 3, 4, 5, 6"), ""),
+        ("Mulighter_5", "123456", "Muligheter rad 1, kolonne 6")]),
+]
+
+WORDS_WAIT = 10  # seconds for the accessibility tree to follow a change; it takes a moment
+
+
+def heard_words(page, element_id, want):
+    """The element's words once they are `want`, or as they are after WORDS_WAIT: a browser
+    tells the accessibility bus of a change a moment after it."""
+    deadline = time.monotonic() + WORDS_WAIT
+    while True:
+        heard = page.words(element_id)
+        if heard == want or time.monotonic() > deadline:
+            return heard
+        time.sleep(0.05)
+
+
+def words(test, engine):
+    page = session(test, engine)
+    page.load()
+    for step, actions, expected in WORDS:
+        for action in actions:
+            if action[0] == "type":
+                page.type("Text1_%d" % action[1], action[2])
+            else:
+                page.click(action[1])
+        for element_id, name, description in expected:
+            with test.subTest(step=step, element=element_id):
+                want = {"name": name, "description": description}
+                test.assertEqual(heard_words(page, element_id, want), want)
+
+
+# The table: each case by name, run in every engine.
+CASES = [
+    ("the shared scenarios, with the message", scenarios),
+    ("the layout at desktop sizes", desktop_layout),
+    ("the compact layout, by the window's size", compact_layout),
+    ("dark", scheme_case("dark")),
+    ("forced colours", scheme_case("forced colours")),
+    ("the words a screen reader gets", words),
+]
+
+
+class Engines(unittest.TestCase):
+    pass
+
+
+def _add_cases():
+    for number, (name, case) in enumerate(CASES):
+        for engine in engines.ENGINES:
+            def test(self, case=case, engine=engine):
+                case(self, engine)
+            slug = name.replace(" ", "_").replace(",", "").replace("'", "")
+            # Sorted by engine, then by the table's order: each browser's cases in one run.
+            test.__name__ = "test_%s_%d_%s" % (engine, number, slug)
+            test.__doc__ = "%s, in %s" % (name, engine)
+            setattr(Engines, test.__name__, test)
+
+
+_add_cases()
+
+
+def main():
+    global SITE, SCENARIOS
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE = sys.argv[1]
+    SCENARIOS = json.loads(subprocess.run(sys.argv[2:], check=True, capture_output=True,
+                                          text=True).stdout)
+    program = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() and program.result.testsRun else 1)
+
+
+if __name__ == "__main__":
+    main()
