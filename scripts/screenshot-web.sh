@@ -2,7 +2,9 @@
 # Renders the web page in headless Chromium into docs/web-phone.png (a phone, 390 x 844 CSS pixels
 # at two device pixels to one), docs/web-phone-sideways.png (the phone held sideways, 844 x 390)
 # docs/web-tablet.png (a tablet upright, 820 x 1180 at two to one), docs/web-tablet-sideways.png
-# (the tablet sideways, 1180 x 820) and docs/web-wide.png (1280 x 1024), with the README's givens.
+# (the tablet sideways, 1180 x 820), docs/web-wide.png (1280 x 1024) and docs/web-zoom-400.png (a
+# 1280 x 1024 window zoomed to 400 %: 320 x 256 CSS pixels, the whole page as it scrolls), with the
+# README's givens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,5 +20,7 @@ mkdir -p docs
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-tablet-sideways.png 1180 820 2 \
   --touch "${givens[@]}"
 /usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-wide.png 1280 1024 1 "${givens[@]}"
+/usr/bin/python3 tools/web_screenshot.py build/web/site docs/web-zoom-400.png 320 256 4 --zoomed \
+  "${givens[@]}"
 echo "wrote docs/web-phone.png, docs/web-phone-sideways.png, docs/web-tablet.png," \
-  "docs/web-tablet-sideways.png and docs/web-wide.png"
+  "docs/web-tablet-sideways.png, docs/web-wide.png and docs/web-zoom-400.png"

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "window/web/spaced_layout.h"
+
 namespace sudoku::web::compact {
 
 namespace {
@@ -24,32 +26,58 @@ std::string Pixels(double value) { return Number(value) + "px"; }
 // `value` pixels grown with the layout.
 std::string Grown(double value) { return "calc(" + Number(value) + "px * var(--zoom))"; }
 
-// How much larger than its own size the layout is drawn.
-std::string Zoom(const Layout& layout) {
-  if (layout.needs_width <= 0) return "1";
-  // The small viewport: the screen that stays when the browser shows all of its own bars.
-  return "clamp(1, min(100vw / " + Pixels(layout.needs_width) + ", 100svh / " +
-         Pixels(layout.needs_height) + "), " + Number(kMostGrowth) + ")";
+// A length over a length as a number: exactly where the browser divides lengths, through the
+// arc tangent elsewhere (Firefox).
+std::string Ratio(const std::string& length, double pixels, bool exact) {
+  if (exact) return length + " / " + Pixels(pixels);
+  return "tan(atan2(" + length + ", " + Pixels(pixels) + "))";
+}
+
+// How much larger than its own size the layout is drawn. Never wider than the page: a narrower
+// one (a window 320 pixels across, a page zoomed to 400 %) draws it smaller, so that nothing
+// scrolls sideways. The page's width is its body's, the width left beside a scroll bar.
+std::string Zoom(const Layout& layout, bool exact) {
+  const std::string fits_across =
+      Ratio("100cqw", layout.needs_width > 0 ? layout.needs_width : layout.width, exact);
+  if (layout.needs_width <= 0) return "min(1, " + fits_across + ")";
+  // A touch layout stands on one screen: the small viewport, the screen that stays when the
+  // browser shows all of its own bars. It grows to fill it, and shrinks on a screen smaller
+  // than the one it needs.
+  return "min(" + fits_across + ", " + Ratio("100svh", layout.needs_height, exact) + ", " +
+         Number(kMostGrowth) + ")";
+}
+
+// Where each region's controls stand in every compact and touch layout, from the layout's
+// custom properties: one rule for all of them, ahead of the layouts' own. Only the regions'
+// controls move: anything else the page holds stays where it is. Places and sizes are rounded to
+// whole pixels, so that the ruling lines stay sharp and even. As in the page's style sheet, with
+// the reader's text spacing a region drops, and a text's box grows.
+std::string RegionPlaces() {
+  std::string regions;
+  for (const Region& region : kUpright.regions)
+    regions += std::string(regions.empty() ? "." : ", .") + region.name;
+  return "@media " + screens::Compact() + " or " + screens::Touch() + " {\n#Muligheter > :is(" +
+         regions +
+         ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
+         "(var(--x) - var(--grow-left, 0) - var(--from-left)) * var(--scale-x)) * var(--zoom) "
+         "* 1px, 1px);\n"
+         "  top: round((var(--to-top) + (var(--y) + var(--drop, 0) - var(--grow-up, 0) - "
+         "var(--from-top)) * var(--scale-y)) * var(--zoom) * 1px, 1px);\n"
+         "  width: round((var(--w) + var(--grow-left, 0) + var(--grow-right, 0)) * "
+         "var(--scale-x) * var(--zoom) * 1px, 1px);\n"
+         "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * var(--scale-y) "
+         "* var(--zoom) * 1px, 1px);\n}\n}\n";
 }
 
 std::string LayoutRules(const std::string& condition, const Layout& layout) {
   using sudoku::layout::Px;
   std::string rules = "@media " + condition + " {\n";
-  rules += "#Muligheter { min-width: 0; --zoom: " + Zoom(layout) +
+  rules += "#Muligheter { min-width: 0; --zoom: " + Zoom(layout, false) +
            "; min-height: " + Grown(layout.height) + "; " +
            Declaration("--half-block", layout.width / 2) + "}\n";
-  // Only the regions' controls move: anything else the page holds stays where it is. Places and
-  // sizes are rounded to whole pixels, so that the ruling lines stay sharp and even.
-  std::string regions;
-  for (const Region& region : layout.regions)
-    regions += std::string(regions.empty() ? "." : ", .") + region.name;
-  rules += "#Muligheter > :is(" + regions +
-           ") {\n  left: round(50% - var(--half-block) * var(--zoom) * 1px + (var(--to-left) + "
-           "(var(--x) - var(--from-left)) * var(--scale-x)) * var(--zoom) * 1px, 1px);\n"
-           "  top: round((var(--to-top) + (var(--y) - var(--from-top)) * var(--scale-y)) * "
-           "var(--zoom) * 1px, 1px);\n"
-           "  width: round(var(--w) * var(--scale-x) * var(--zoom) * 1px, 1px);\n"
-           "  height: round(var(--h) * var(--scale-y) * var(--zoom) * 1px, 1px);\n}\n";
+  rules +=
+      "@supports (width: calc(1px * (2px / 1px))) { #Muligheter { --zoom: " + Zoom(layout, true) +
+      "; } }\n";
   for (const Region& region : layout.regions) {
     rules += std::string("#Muligheter > .") + region.name + " { " +
              Declaration("--from-left", Px(region.left)) +
@@ -87,7 +115,7 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
            ", 1fr); left: round(50% - var(--half-block) * var(--zoom) * 1px + " + Grown(pad.left) +
            ", 1px); top: " + Grown(pad.top) + "; width: " + Grown(pad.width) +
            "; height: " + Grown(pad.height) + "; }\n";
-  return rules + "}\n";
+  return rules + spaced::LayoutRules(layout) + "}\n";
 }
 
 }  // namespace
@@ -96,6 +124,7 @@ std::vector<std::string> Rules() {
   // A number, worked out once where a layout sets it and inherited as such, not as the formula
   // that every control would work out anew.
   return {"@property --zoom { syntax: \"<number>\"; inherits: true; initial-value: 1; }",
+          RegionPlaces(),
           LayoutRules(screens::Compact(), kUpright),
           LayoutRules(screens::TouchSideways(), kTouchSideways),
           LayoutRules(screens::Sideways(), kSideways),

@@ -36,7 +36,8 @@ struct Layout {
   int pad_columns;
   // A touch layout grows, all of it alike, on a screen larger than the one it needs at its own
   // size (the block with margins, down to the bottom of grid, buttons, pad and panel), until it
-  // fills that screen's width or height, and at most kMostGrowth times. 0: it keeps its size.
+  // fills that screen's width or height, and at most kMostGrowth times; it shrinks alike on a
+  // smaller one. 0: it keeps its size, or shrinks to the width of a narrower page.
   double needs_width = 0, needs_height = 0;
 };
 inline constexpr double kMostGrowth = 3;

@@ -334,6 +334,27 @@ EM_JS(int, sudoku_dom_system_colour, (const char* css), {
   return red | green << 8 | blue << 16;
 });
 
+// The reader's own text spacing, however it is set (a user style sheet, an extension's style,
+// a bookmarklet's inline styles), shows in a probe's computed style, and its size changes with
+// it: the window carries `name` as a class while it applies.
+EM_JS(void, sudoku_dom_follow_text_spacing, (const char* name), {
+  const container = Module.dom.container;
+  const marker = UTF8ToString(name);
+  const probe = document.createElement("div");
+  probe.textContent = "1 2";
+  probe.setAttribute("aria-hidden", "true");
+  probe.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
+                        "clip-path: inset(50%); pointer-events: none";
+  document.body.append(probe);
+  const spaced = () => {
+    const style = getComputedStyle(probe);
+    const height = parseFloat(style.lineHeight);  // NaN for "normal"
+    return parseFloat(style.letterSpacing) > 0 || parseFloat(style.wordSpacing) > 0 ||
+           height > 1.3 * parseFloat(style.fontSize);
+  };
+  new ResizeObserver(() => container.classList.toggle(marker, spaced())).observe(probe);
+});
+
 EM_JS(int, sudoku_dom_forced_colours, (), {
   return matchMedia("(forced-colors: active)").matches ? 1 : 0;
 });
@@ -432,6 +453,7 @@ Colour SystemColour(const char* css) {
 bool ForcedColours() { return sudoku_dom_forced_colours() != 0; }
 bool PrefersDarkScheme() { return sudoku_dom_prefers_dark() != 0; }
 void ListenForColourScheme() { sudoku_dom_listen_for_colour_scheme(); }
+void FollowTextSpacing(const char* class_name) { sudoku_dom_follow_text_spacing(class_name); }
 void SetCustomColour(const char* name, std::optional<Colour> colour) {
   if (colour)
     sudoku_dom_set_custom_colour(name, colour->Red(), colour->Green(), colour->Blue());

@@ -37,6 +37,8 @@ bool PrefersDarkScheme();
 // Calls sudoku_colour_scheme_change() when the page turns dark or light, or forced colours come
 // or go.
 void ListenForColourScheme();
+// Marks the window with `class_name` while the reader's own text spacing applies.
+void FollowTextSpacing(const char* class_name);
 // Sets a custom property of the window's container, `--name`, that the style sheet's colours
 // take; none removes it, and the sheet's own colour shows.
 void SetCustomColour(const char* name, std::optional<Colour> colour);

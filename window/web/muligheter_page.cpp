@@ -11,6 +11,7 @@
 #include "window/web/compact_layout.h"
 #include "window/web/digit_pad.h"
 #include "window/web/picture.h"
+#include "window/web/spaced_layout.h"
 
 namespace sudoku::web {
 
@@ -50,6 +51,7 @@ std::string Indexed(const char* name, int index) { return name + ('_' + std::to_
 MuligheterPage::MuligheterPage() : behaviour_(*this) {
   StartPage();
   for (const std::string& rules : compact::Rules()) AddRules(rules);
+  for (const std::string& rules : spaced::Rules()) AddRules(rules);
   // Creation order is the window's tab order: cells 0-35, "Puss ut", the legend's captions, the
   // title, "Fyll inn sikre", the candidate labels; then what has no place in it. Cells and
   // buttons stand in front of the rest by their style, whatever the order.
@@ -69,6 +71,7 @@ MuligheterPage::MuligheterPage() : behaviour_(*this) {
   else
     DrawWith(kBrowserLightColours);
   ListenForColourScheme();
+  FollowTextSpacing(spaced::kClass);
 
   behaviour_.Form_Load();
   Focus(text1_[0]);
