@@ -62,10 +62,11 @@ std::string RegionPlaces() {
          "(var(--x) - var(--grow-left, 0) - var(--from-left)) * var(--scale-x)) * var(--zoom) "
          "* 1px, 1px);\n"
          "  top: round((var(--to-top) + (var(--y) + var(--drop, 0) - var(--grow-up, 0) - "
-         "var(--from-top)) * var(--scale-y)) * var(--zoom) * 1px, 1px);\n"
+         "var(--from-top)) * var(--scale-y, var(--scale-x))) * var(--zoom) * 1px, 1px);\n"
          "  width: round((var(--w) + var(--grow-left, 0) + var(--grow-right, 0)) * "
          "var(--scale-x) * var(--zoom) * 1px, 1px);\n"
-         "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * var(--scale-y) "
+         "  height: round((var(--h) + var(--grow-up, 0) + var(--grow-down, 0)) * "
+         "var(--scale-y, var(--scale-x)) "
          "* var(--zoom) * 1px, 1px);\n}\n}\n";
 }
 
@@ -83,7 +84,8 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
              Declaration("--from-left", Px(region.left)) +
              Declaration("--from-top", Px(region.top)) + Declaration("--to-left", region.to_left) +
              Declaration("--to-top", region.to_top) + Declaration("--scale-x", region.scale_x) +
-             Declaration("--scale-y", region.scale_y) +
+             // A region scaled alike both ways says so once: the page's rules are fewer bytes.
+             (region.scale_y != region.scale_x ? Declaration("--scale-y", region.scale_y) : "") +
              Declaration("--font-scale", region.font_scale) + "}\n";
   }
   // Both buttons alike, though "Puss ut" is laid out two pixels lower.
@@ -99,7 +101,7 @@ std::string LayoutRules(const std::string& condition, const Layout& layout) {
   };
   if (grows) {
     rules += "#Muligheter > .Line { width: calc(" + length("(var(--w) - 1)", "--scale-x") +
-             "); height: calc(" + length("(var(--h) - 1)", "--scale-y") + "); }\n";
+             "); height: calc(" + length("(var(--h) - 1)", "--scale-y, var(--scale-x)") + "); }\n";
   }
   // A line that reaches past the panel's right edge (Line1) ends at it here.
   const auto& edge = sudoku::layout::kLines[0].at;
