@@ -115,9 +115,10 @@ def stop_emulating(driver):
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
-def _forget_kept_board(driver, address):
+def forget_kept_board(driver, address):
     """Empties what the page keeps in this tab, and has it emptied again as the page goes, after
-    the page has kept the board: the next load is then a first one, as in a new tab."""
+    the page has kept the board: the next load is then a first one, as in a new tab. `driver`
+    is any that runs scripts as WebDriver does (an engines.Session too)."""
     wanted = urllib.parse.urlsplit(address)
     if driver.execute_script("return location.origin") == "%s://%s" % wanted[:2]:
         driver.execute_script("""
@@ -125,30 +126,33 @@ def _forget_kept_board(driver, address):
             addEventListener('pagehide', () => sessionStorage.clear());""")
 
 
+# Done once the window has loaded: the page runs its window whole in one task, so once the
+# window's group is named, or a page without it (a bench's bare inputs) has its last cell, all is
+# done.
+LOADED = """
+const done = arguments[arguments.length - 1];
+(function wait() {
+  const cell = document.getElementById('Text1_35');
+  const window = document.getElementById('Muligheter');
+  if (cell && (window ? window.getAttribute('role') === 'group' : cell.value === '')) done();
+  else setTimeout(wait, 5);
+})();"""
+
+
 def wait_until_loaded(driver):
     """Waits until the window has loaded, and shown again any board kept in the tab."""
-    # The page runs its window whole in one task: once the window's group is named, or a page
-    # without it (a bench's bare inputs) has its last cell, all is done.
     driver.set_script_timeout(60)  # a load takes a second or two; only a hung one waits this long
-    driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        (function wait() {
-          const cell = document.getElementById('Text1_35');
-          const window = document.getElementById('Muligheter');
-          if (cell && (window ? window.getAttribute('role') === 'group' : cell.value === ''))
-            done();
-          else setTimeout(wait, 5);
-        })();""")
+    driver.execute_async_script(LOADED)
 
 
 def open_page(driver, address):
     """Loads the page afresh, with nothing kept in the tab, and waits until the window has
     loaded."""
-    _forget_kept_board(driver, address)
+    forget_kept_board(driver, address)
     driver.get(address)
     wait_until_loaded(driver)
     if driver.execute_script("return sessionStorage.length"):  # kept from a page elsewhere
-        _forget_kept_board(driver, address)
+        forget_kept_board(driver, address)
         driver.get(address)
         wait_until_loaded(driver)
     # The window's load empties the cells, which hold "D" as laid out.

@@ -56,6 +56,9 @@ FIREFOX_PREFERENCES = {
     "network.connectivity-service.enabled": False,
     # One CSS pixel to one screen pixel, whatever the screen's resolution says.
     "layout.css.devPixelsPerPx": "1.0",
+    # Classic scroll bars, which take their width from the page, as on a desktop with overlay
+    # scrolling turned off: a narrow page has to fit beside one.
+    "widget.gtk.overlay-scrollbars.enabled": False,
 }
 FIREFOX_SCHEMES = {
     "light": {"ui.systemUsesDarkTheme": 0, "layout.css.prefers-color-scheme.content-override": 1},
@@ -91,15 +94,25 @@ class Session:
     # Loading
 
     def load(self, path=""):
-        """Loads the page afresh and waits until the window has loaded."""
+        """Loads the page afresh, with nothing kept in the tab, and waits until the window has
+        loaded."""
+        browser.forget_kept_board(self, self.address)
         self.go(self.address + path)
-        self.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            (function wait() {
-              const cell = document.getElementById('Text1_35');
-              if (cell && cell.value === '') done();
-              else setTimeout(wait, 5);
-            })();""")
+        self.execute_async_script(browser.LOADED)
+
+    def reload(self):
+        """The same tab loads the page again, as a reload does; waits until the window has
+        loaded and shown again what the tab kept."""
+        self._reload()
+        self.execute_async_script(browser.LOADED)
+
+    def new_tab(self):
+        """Opens a tab of its own (its own session storage) and goes there."""
+        self._new_tab()
+
+    def close_tab(self):
+        """Closes the tab that new_tab opened, and goes back to the one before."""
+        self._close_tab()
 
     # What a user does: click(element_id), click_at(element_id), type(element_id, text),
     # press(*keys), press_with(modifier, key); keys are Selenium's Keys or text.
@@ -131,6 +144,17 @@ class _SeleniumSession(Session):
 
     def go(self, address):
         self.driver.get(address)
+
+    def _reload(self):
+        self.driver.refresh()
+
+    def _new_tab(self):
+        self._tabs = getattr(self, "_tabs", []) + [self.driver.current_window_handle]
+        self.driver.switch_to.new_window("tab")
+
+    def _close_tab(self):
+        self.driver.close()
+        self.driver.switch_to.window(self._tabs.pop())
 
     def execute_script(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -204,6 +228,18 @@ class _WindowedSession(Session):
     def go(self, address):
         self._found = {}
         self._go(address)
+
+    def reload(self):
+        self._found = {}
+        super().reload()
+
+    def new_tab(self):
+        self._found = {}
+        super().new_tab()
+
+    def close_tab(self):
+        self._found = {}
+        super().close_tab()
 
     def accessible(self, element_id):
         """The page's element as the accessibility bus shows it, found by its id attribute."""
@@ -330,6 +366,15 @@ class Firefox(_WindowedSession):
 
     def _go(self, address):
         self._ask("load", address=address)
+
+    def _reload(self):
+        self._ask("reload")
+
+    def _new_tab(self):
+        self._ask("new_tab")
+
+    def _close_tab(self):
+        self._ask("close_tab")
 
     @staticmethod
     def _call(script, args, more=""):

@@ -15,11 +15,25 @@ const browser = await puppeteer.launch({
   env: Object.fromEntries(Object.entries(process.env).filter(([name]) => name !== 'NO_AT_BRIDGE')),
   protocolTimeout: 60000,
 });
-const page = (await browser.pages())[0];
+let page = (await browser.pages())[0];
+const earlier = [];  // the tabs under the one in use, which new_tab opened
 
 const actions = {
   version: async () => browser.version(),
   load: async ({address}) => { await page.goto(address, {waitUntil: 'load'}); },
+  reload: async () => { await page.reload({waitUntil: 'load'}); },
+  // A tab of its own, with its own session storage, the same size; close_tab goes back.
+  new_tab: async () => {
+    const viewport = page.viewport();
+    earlier.push(page);
+    page = await browser.newPage();
+    if (viewport) await page.setViewport(viewport);
+  },
+  close_tab: async () => {
+    await page.close();
+    page = earlier.pop();
+    await page.bringToFront();
+  },
   // An expression, run as WebDriver runs scripts: outside the page's Content-Security-Policy.
   evaluate: async ({expression}) => page.evaluate(expression),
   click: async ({selector}) => page.click(selector),

@@ -57,6 +57,19 @@ class Page:
         """The same tab loads the page again: a reload, or a tab thrown out and shown again."""
         browser.reload_page(self.driver)
 
+    def open_in_new_tab(self):
+        """Opens the page in a tab of its own, which goes in front, and waits until it has
+        loaded."""
+        self._tabs = getattr(self, "_tabs", []) + [self.driver.current_window_handle]
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(self.address)
+        browser.wait_until_loaded(self.driver)
+
+    def close_tab(self):
+        """Closes the tab that open_in_new_tab opened, and goes back to the one before."""
+        self.driver.close()
+        self.driver.switch_to.window(self._tabs.pop())
+
     def element(self, element_id):
         return self.driver.find_element("id", element_id)
 

@@ -1,8 +1,12 @@
 """The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
 with the engine as a column: the shared scenario table with its message, the layout at desktop
-and at compact sizes, the colour schemes, and the words a screen reader gets. One browser of each
-engine and scheme serves all its cases (engines.py). Firefox and WebKit run windowed on a virtual
-screen of the test's own, with an accessibility bus where their words are read over AT-SPI.
+and at compact sizes, the colour schemes, the words a screen reader gets, what the tab keeps
+through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"), and for a
+reader with low vision the narrowest window and the reader's own text spacing. Where a case is
+one of test_web_window.py's or test_web_reflow.py's, the engine runs that same case (through
+Tab, and low_vision.py). One browser of each engine and scheme serves all its cases (engines.py).
+Firefox and WebKit run windowed on a virtual screen of the test's own, with an accessibility bus
+where their words are read over AT-SPI.
 
 Usage: test_web_engines.py SITE_FOLDER SCENARIOS_COMMAND...
 SCENARIOS_COMMAND prints the shared scenario table as JSON.
@@ -21,7 +25,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
 import engines  # noqa: E402
-from page import MESSAGE_TEXT, MESSAGE_TITLE, READ_BOARD, Keys, is_bold, rgb  # noqa: E402
+import low_vision  # noqa: E402
+import test_web_window as window  # noqa: E402
+from page import MESSAGE_TEXT, MESSAGE_TITLE, READ_BOARD, Keys, Page, is_bold, rgb  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from test_web_window import GEOMETRY, check_colours, numbered, places  # noqa: E402
 
@@ -67,31 +73,80 @@ def session(test, engine, scheme="light"):
 
 # The cases: each a function of (test, session of one engine); every one runs in each engine.
 
-def play(test, page, scenario):
+class Tab(Page):
+    """An engine's tab as the window's tests meet it (page.Page), so that their cases run in
+    every engine: what a user does, through the engine's session, and what the page shows,
+    read by script."""
+
+    def __init__(self, session):
+        super().__init__(session, session.address)
+        self.session = session
+
+    def load(self):
+        self.session.load()
+
+    def reload(self):
+        self.session.reload()
+
+    def open_in_new_tab(self):
+        self.session.new_tab()
+        self.session.go(self.address)
+        self.session.execute_async_script(browser.LOADED)
+
+    def close_tab(self):
+        self.session.close_tab()
+
+    def type(self, i, text):
+        self.session.type("Text1_%d" % i, text)
+
+    def click(self, element_id):
+        self.session.click(element_id)
+
+    def read(self, script):
+        return self.session.execute_script(script)
+
+    def announced(self):
+        """What the page's live region says now (the words each engine hands on are the
+        "words" case's)."""
+        return {"text": self.read("return document.querySelector('[aria-live]').textContent")}
+
+
+def play(test, page, scenario, after_action=None):
     """One scenario of the shared table, typed with real keys and clicked; the message, where a
-    step finds nothing, met and closed."""
+    step finds nothing, met and closed; after_action(index, actions), if given, after each."""
     page.load()
-    for action in scenario["actions"]:
-        what = action["do"]
-        if what == "type":
-            page.type("Text1_%d" % action["cell"], action["text"])
-        elif what == "erase":
-            page.execute_script("document.getElementById(arguments[0]).focus()",
-                                "Text1_%d" % action["cell"])
-            length = page.execute_script("return document.activeElement.value.length")
-            page.press(Keys.END, *[Keys.BACKSPACE] * length)
-        elif what == "clear":
-            page.click("Puss_ut_knappen")
-        else:
-            page.click("Fyll_inn_knappen")
-            message = message_of(page)
-            if what == "fill":
-                test.assertFalse(message["open"], "a step that filled cells showed the message")
-                continue
-            test.assertTrue(message["open"], "a step that found nothing showed no message")
-            test.assertEqual((message["title"], message["text"]), (MESSAGE_TITLE, MESSAGE_TEXT))
-            page.click("Melding_OK")
-            test.assertFalse(message_of(page)["open"])
+    for index, action in enumerate(scenario["actions"]):
+        play_action(test, page, action)
+        if after_action:
+            after_action(index, scenario["actions"])
+    check_scenario_end(test, page, scenario)
+
+
+def play_action(test, page, action):
+    """One action of a scenario of the shared table."""
+    what = action["do"]
+    if what == "type":
+        page.type("Text1_%d" % action["cell"], action["text"])
+    elif what == "erase":
+        page.execute_script("document.getElementById(arguments[0]).focus()",
+                            "Text1_%d" % action["cell"])
+        length = page.execute_script("return document.activeElement.value.length")
+        page.press(Keys.END, *[Keys.BACKSPACE] * length)
+    elif what == "clear":
+        page.click("Puss_ut_knappen")
+    else:
+        page.click("Fyll_inn_knappen")
+        message = message_of(page)
+        if what == "fill":
+            test.assertFalse(message["open"], "a step that filled cells showed the message")
+            return
+        test.assertTrue(message["open"], "a step that found nothing showed no message")
+        test.assertEqual((message["title"], message["text"]), (MESSAGE_TITLE, MESSAGE_TEXT))
+        page.click("Melding_OK")
+        test.assertFalse(message_of(page)["open"])
+
+
+def check_scenario_end(test, page, scenario):
     board = page.execute_script(READ_BOARD)
     for want in scenario["labels"]:
         label = board["labels"][want["label"]]
@@ -125,6 +180,39 @@ def scenarios(test, engine):
     for scenario in SCENARIOS:
         with test.subTest(scenario=scenario["name"]):
             play(test, page, scenario)
+
+
+def scenarios_with_reloads(test, engine):
+    """The shared table again, the page loaded again in its tab now and then (a plain reload:
+    the tab's session storage lives through it); each time it shows and says what it did, and
+    the scenario goes on from there."""
+    page = session(test, engine)
+    tab = Tab(page)
+    for scenario in SCENARIOS:
+        with test.subTest(scenario=scenario["name"]):
+            play(test, page, scenario,
+                 lambda index, actions: window.reload_after(test, tab, index, actions))
+
+
+def kept_case(case):
+    """A case of what the tab keeps (test_web_window's), in the engine's tab."""
+    def run(test, engine):
+        tab = Tab(session(test, engine))
+        tab.load()
+        case(test, tab)
+    return run
+
+
+def heard_after_a_reload(test, engine):
+    """A reload, the next fill in step 3's colour, and a reload again: the filled cell is read
+    as filled in step 3 by the screen reader (over AT-SPI in Firefox and WebKit)."""
+    page = session(test, engine)
+    tab = Tab(page)
+    tab.load()
+    window.a_reload_and_the_next_fill_takes_step_3s_colour(test, tab)
+    page.reload()
+    want = {"name": cell_name(8, "fylt inn i steg 3"), "description": ""}
+    test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
@@ -191,6 +279,34 @@ def compact_layout(test, engine):
                     ["Text1_7", "2", "2"])
     finally:
         page.set_size(1024, 768)
+
+
+def reflow(test, engine):
+    """A window as narrow as the engine's gets (320 pixels; MiniBrowser's 450): no sideways
+    scrolling, and every part inside the page's width."""
+    page = session(test, engine)
+    width = NARROWEST.get(engine, 320)
+    try:
+        page.set_size(width, 800)
+        page.load()
+        test.assertEqual(page.execute_script("return innerWidth"), width)
+        outside, sideways, small = low_vision.past_the_edge(page)
+        test.assertEqual(outside, [], "past an edge")
+        test.assertLessEqual(sideways, 0, "scrolls sideways")
+        test.assertEqual(small, [], "targets under 24 x 24 pixels")
+    finally:
+        page.set_size(1024, 768)
+
+
+def text_spacing(test, engine):
+    """The reader's own text spacing on every element, at a desktop size: no text clipped, none
+    over another, in the window and in its message box."""
+    page = session(test, engine)
+    page.load()
+    clipped, overlaps = low_vision.spaced_texts(page)
+    test.assertEqual(clipped, [], "clipped")
+    test.assertEqual(overlaps, [], "overlapping")
+    page.click("Melding_OK")
 
 
 def play_six_steps(page):
@@ -292,11 +408,19 @@ CASES = [
     ("dark", scheme_case("dark")),
     ("forced colours", scheme_case("forced colours")),
     ("the words a screen reader gets", words),
+    ("the shared scenarios, with reloads in the tab", scenarios_with_reloads),
+    ("a reload, step 3's colour next, and its words heard", heard_after_a_reload),
+    ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
+    ("Puss ut then a reload gives an empty board",
+     kept_case(window.puss_ut_then_a_reload_is_empty)),
+    ("no sideways scrolling in the narrowest window", reflow),
+    ("the reader's text spacing", text_spacing),
 ]
 
 
 class Engines(unittest.TestCase):
-    pass
+    def assert_fresh(self, page):
+        window.assert_fresh(self, page)
 
 
 def _add_cases():

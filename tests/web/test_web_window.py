@@ -498,17 +498,23 @@ class ScenariosWithReloads(Scenarios):
     was shown, and the scenario goes on from there."""
 
     def after_action(self, index, actions):
-        if (actions[index]["do"] == "type" and index % 3 != 2 and index != len(actions) - 1):
-            return
-        before = shown(self.page)
-        self.page.reload()
-        after = shown(self.page)
-        # A cell keeps the focus; after a click, the page starts in the first cell.
-        if not before["focus"].startswith("Text1_"):
-            before["focus"] = "Text1_0"
-        for part in before:
-            self.assertEqual(after[part], before[part], "%s after action %d" % (part, index))
-        self.assertEqual(self.page.announced()["text"], "")
+        reload_after(self, self.page, index, actions)
+
+
+def reload_after(test, page, index, actions):
+    """After a click, an erasure, every third key typed and the last action of a scenario: the
+    page loaded again in its tab, and all it showed and said back as it was."""
+    if actions[index]["do"] == "type" and index % 3 != 2 and index != len(actions) - 1:
+        return
+    before = shown(page)
+    page.reload()
+    after = shown(page)
+    # A cell keeps the focus; after a click, the page starts in the first cell.
+    if not before["focus"].startswith("Text1_"):
+        before["focus"] = "Text1_0"
+    for part in before:
+        test.assertEqual(after[part], before[part], "%s after action %d" % (part, index))
+    test.assertEqual(page.announced()["text"], "")
 
 
 # Givens whose sure cells run out over four steps; step 3 fills cells 8, 12, 15, 24, 25, 30, 34.
@@ -554,17 +560,22 @@ def put_long_text(page, cell, character, count):
         cell, json.dumps(character), count))
 
 
+def assert_fresh(test, page):
+    """The page as it first loads: every cell empty, every label plain, the first cell focused."""
+    board = page.board()
+    test.assertEqual([c["text"] for c in board["cells"]], [""] * 36)
+    test.assertEqual([(label["caption"], is_bold(label["weight"]), label["colour_set"])
+                      for label in board["labels"]], [("123456", False, False)] * 36)
+    test.assertEqual(page.focus(), "Text1_0")
+
+
 def a_new_tab_starts_empty(test, page):
     type_puzzle_and_fill_twice(page)
-    first = page.driver.current_window_handle
-    page.driver.switch_to.new_window("tab")
+    page.open_in_new_tab()
     try:
-        page.driver.get(page.address)
-        browser.wait_until_loaded(page.driver)
         test.assert_fresh(page)
     finally:
-        page.driver.close()
-        page.driver.switch_to.window(first)
+        page.close_tab()
     before = shown(page)
     page.reload()  # the first tab still has its own
     test.assertEqual(shown(page), before)
@@ -725,11 +736,7 @@ class KeptInTheTab(PageTest):
     """What the tab keeps of the board, through what a phone and a browser do to a page."""
 
     def assert_fresh(self, page):
-        board = page.board()
-        self.assertEqual([c["text"] for c in board["cells"]], [""] * 36)
-        self.assertEqual([(label["caption"], is_bold(label["weight"]), label["colour_set"])
-                          for label in board["labels"]], [("123456", False, False)] * 36)
-        self.assertEqual(page.focus(), "Text1_0")
+        assert_fresh(self, page)
 
     def test_kept_cases(self):
         for name, case in KEPT_CASES:
