@@ -186,6 +186,8 @@ def scenarios_with_reloads(test, engine):
     """The shared table again, the page loaded again in its tab now and then (a plain reload:
     the tab's session storage lives through it); each time it shows and says what it did, and
     the scenario goes on from there."""
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's ScenariosWithReloads runs this same case in Chromium")
     page = session(test, engine)
     tab = Tab(page)
     for scenario in SCENARIOS:
