@@ -198,6 +198,11 @@ class Chromium(_SeleniumSession):
     def set_size(self, width, height):
         browser.emulate(self.driver, width, height, 1, phone=False)
 
+    def _close_tab(self):
+        super()._close_tab()
+        # Headless, the first tab stays behind until brought forward, and draws no frames there.
+        self.driver.execute_cdp_cmd("Page.bringToFront", {})
+
     def _shot(self):
         return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 

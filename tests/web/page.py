@@ -69,6 +69,8 @@ class Page:
         """Closes the tab that open_in_new_tab opened, and goes back to the one before."""
         self.driver.close()
         self.driver.switch_to.window(self._tabs.pop())
+        # Headless, the first tab stays behind until brought forward, and draws no frames there.
+        self.driver.execute_cdp_cmd("Page.bringToFront", {})
 
     def element(self, element_id):
         return self.driver.find_element("id", element_id)

@@ -622,6 +622,20 @@ def back_and_forward(test, page):
 
 
 def frozen_and_resumed(test, page):
+    # A tab that was frozen draws no frames in headless Chromium even once resumed: this one is
+    # frozen in a tab of its own, so that the tests after it still see the page drawn.
+    first = page.driver.current_window_handle
+    page.driver.switch_to.new_window("tab")
+    try:
+        page.load()
+        frozen_and_resumed_in_its_tab(test, page)
+    finally:
+        page.driver.close()
+        page.driver.switch_to.window(first)
+        page.driver.execute_cdp_cmd("Page.bringToFront", {})
+
+
+def frozen_and_resumed_in_its_tab(test, page):
     type_puzzle_and_fill_twice(page)
     page.type(8, "x")
     before = shown(page)
