@@ -119,7 +119,7 @@ def play(test, page, scenario, after_action=None):
         play_action(test, page, action)
         if after_action:
             after_action(index, scenario["actions"])
-    check_scenario_end(test, page, scenario)
+    window.check_scenario_end(test, page, scenario)
 
 
 def play_action(test, page, action):
@@ -144,27 +144,6 @@ def play_action(test, page, action):
         test.assertEqual((message["title"], message["text"]), (MESSAGE_TITLE, MESSAGE_TEXT))
         page.click("Melding_OK")
         test.assertFalse(message_of(page)["open"])
-
-
-def check_scenario_end(test, page, scenario):
-    board = page.execute_script(READ_BOARD)
-    for want in scenario["labels"]:
-        label = board["labels"][want["label"]]
-        where = "label %d" % want["label"]
-        test.assertEqual(label["caption"], want["caption"], where)
-        test.assertEqual(is_bold(label["weight"]), want["bold"], where)
-        if want["colour"] is None:
-            test.assertFalse(label["colour_set"], where + " was given a colour")
-        else:
-            test.assertEqual(label["colour"], rgb(want["colour"]), where)
-    for want in scenario["cells"]:
-        cell = board["cells"][want["cell"]]
-        where = "cell %d" % want["cell"]
-        test.assertEqual(cell["text"], want["text"], where)
-        if want["colour"] is None:
-            test.assertFalse(cell["colour_set"], where + " was given a colour")
-        else:
-            test.assertEqual(cell["colour"], rgb(want["colour"]), where)
 
 
 def message_of(page):

@@ -426,6 +426,28 @@ def check_tab_order(test, page):
     test.assertEqual(back, ["Fyll_inn_knappen", "Puss_ut_knappen", "Text1_35"])
 
 
+def check_scenario_end(test, page, scenario):
+    """The labels and cells as a scenario of the shared table leaves them, in any engine."""
+    board = page.execute_script(READ_BOARD)
+    for want in scenario["labels"]:
+        label = board["labels"][want["label"]]
+        where = "label %d" % want["label"]
+        test.assertEqual(label["caption"], want["caption"], where)
+        test.assertEqual(is_bold(label["weight"]), want["bold"], where)
+        if want["colour"] is None:
+            test.assertFalse(label["colour_set"], where + " was given a colour")
+        else:
+            test.assertEqual(label["colour"], rgb(want["colour"]), where)
+    for want in scenario["cells"]:
+        cell = board["cells"][want["cell"]]
+        where = "cell %d" % want["cell"]
+        test.assertEqual(cell["text"], want["text"], where)
+        if want["colour"] is None:
+            test.assertFalse(cell["colour_set"], where + " was given a colour")
+        else:
+            test.assertEqual(cell["colour"], rgb(want["colour"]), where)
+
+
 class Scenarios(PageTest):
     """The scenario table every front-end shares, typed with real keys and clicked."""
 
@@ -457,24 +479,7 @@ class Scenarios(PageTest):
                 for index, action in enumerate(scenario["actions"]):
                     self.run_action(action)
                     self.after_action(index, scenario["actions"])
-                board = self.page.board()
-                for want in scenario["labels"]:
-                    label = board["labels"][want["label"]]
-                    where = "label %d" % want["label"]
-                    self.assertEqual(label["caption"], want["caption"], where)
-                    self.assertEqual(is_bold(label["weight"]), want["bold"], where)
-                    if want["colour"] is None:
-                        self.assertFalse(label["colour_set"], where + " was given a colour")
-                    else:
-                        self.assertEqual(label["colour"], rgb(want["colour"]), where)
-                for want in scenario["cells"]:
-                    cell = board["cells"][want["cell"]]
-                    where = "cell %d" % want["cell"]
-                    self.assertEqual(cell["text"], want["text"], where)
-                    if want["colour"] is None:
-                        self.assertFalse(cell["colour_set"], where + " was given a colour")
-                    else:
-                        self.assertEqual(cell["colour"], rgb(want["colour"]), where)
+                check_scenario_end(self, self.page, scenario)
                 self.after_scenario()
 
     def before_scenario(self, number):
