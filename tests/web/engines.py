@@ -19,6 +19,8 @@ import tempfile
 import time
 import warnings
 
+import page
+
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -207,16 +209,7 @@ class Chromium(_SeleniumSession):
         return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 
     def words(self, element_id):
-        found = self.driver.execute_cdp_cmd(
-            "Runtime.evaluate", {"expression": "document.getElementById(%r)" % element_id})
-        object_id = found["result"]["objectId"]
-        try:
-            nodes = self.driver.execute_cdp_cmd(
-                "Accessibility.getPartialAXTree", {"objectId": object_id, "fetchRelatives": False})
-        finally:
-            self.driver.execute_cdp_cmd("Runtime.releaseObject", {"objectId": object_id})
-        node = nodes["nodes"][0]
-        return {key: node.get(key, {}).get("value", "") for key in ("name", "description")}
+        return page.accessible(self.driver, element_id, ("name", "description"))
 
 
 class _WindowedSession(Session):

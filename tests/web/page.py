@@ -189,20 +189,7 @@ class Page:
 
     def accessibility(self, element_id):
         """Role, name and description as Chromium gives them to a screen reader."""
-        found = self.driver.execute_cdp_cmd(
-            "Runtime.evaluate", {"expression": "document.getElementById(%r)" % element_id})
-        object_id = found["result"]["objectId"]
-        try:
-            nodes = self.driver.execute_cdp_cmd(
-                "Accessibility.getPartialAXTree", {"objectId": object_id, "fetchRelatives": False})
-        finally:
-            self.driver.execute_cdp_cmd("Runtime.releaseObject", {"objectId": object_id})
-        node = nodes["nodes"][0]
-
-        def value(key):
-            return node.get(key, {}).get("value", "")
-
-        return {"role": value("role"), "name": value("name"), "description": value("description")}
+        return accessible(self.driver, element_id, ("role", "name", "description"))
 
     def announced(self):
         """What the page's live region says now, and how politely, as Chromium hands it on."""
@@ -304,6 +291,21 @@ class PadPage(PhonePage):
     def erase(self, i):
         self.tap("Text1_%d" % i)
         self.tap("Slett")
+
+
+def accessible(driver, element_id, keys):
+    """What Chromium gives a screen reader of an element: the values of `keys` ("role", "name",
+    "description"), each "" where it has none."""
+    found = driver.execute_cdp_cmd(
+        "Runtime.evaluate", {"expression": "document.getElementById(%r)" % element_id})
+    object_id = found["result"]["objectId"]
+    try:
+        nodes = driver.execute_cdp_cmd(
+            "Accessibility.getPartialAXTree", {"objectId": object_id, "fetchRelatives": False})
+    finally:
+        driver.execute_cdp_cmd("Runtime.releaseObject", {"objectId": object_id})
+    node = nodes["nodes"][0]
+    return {key: node.get(key, {}).get("value", "") for key in keys}
 
 
 def is_bold(weight):
