@@ -1,6 +1,8 @@
 // Where the window's lines and cells fall on the screen's own pixels at any display scale.
 #pragma once
 
+#include <QColor>
+#include <QPainter>
 #include <QRect>
 #include <QtGlobal>
 #include <algorithm>
@@ -45,5 +47,14 @@ class DevicePixels {
   qreal ratio_;
   int line_;
 };
+
+// A frame `width` wide along the inside of `at`, as four fills: a stroked rectangle covers the
+// same pixels, but under a clip of many rectangles it is drawn pixel by pixel.
+inline void FillFrame(QPainter& painter, const QRect& at, int width, const QColor& colour) {
+  painter.fillRect(QRect(at.left(), at.top(), at.width(), width), colour);
+  painter.fillRect(QRect(at.left(), at.bottom() + 1 - width, at.width(), width), colour);
+  painter.fillRect(QRect(at.left(), at.top(), width, at.height()), colour);
+  painter.fillRect(QRect(at.right() + 1 - width, at.top(), width, at.height()), colour);
+}
 
 }  // namespace sudoku::qt

@@ -94,6 +94,7 @@ bool GridKeysFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!answer.handled) return false;
   if (answer.focus >= 0) SelectCell(window_.Text1(answer.focus));
   if (!answer.words.empty()) announce_(answer.words);
+  if (answer.why) window_.ShowWhy(cell, answer.words, answer.marked);
   return true;
 }
 

@@ -1,5 +1,5 @@
-// Hands the arrows and the unit keys pressed in the window's cells to the shared behaviour, and
-// carries out its answer: moves the focus, or announces.
+// Hands the arrows, the unit keys and the why key pressed in the window's cells to the shared
+// behaviour, and carries out its answer: moves the focus, announces, or shows why as well.
 #pragma once
 
 #include <QObject>

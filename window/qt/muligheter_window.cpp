@@ -33,6 +33,7 @@
 #include "window/qt/shape_widget.h"
 #include "window/qt/single_line.h"
 #include "window/qt/undo_limit.h"
+#include "window/qt/why_bubble.h"
 
 namespace sudoku::qt {
 namespace {
@@ -88,6 +89,10 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   BuildTitleAndPicture();
   BuildButtons();
   announcer_ = new Announcer(this);
+  why_ = new WhyBubble(this, [this](const std::bitset<kCellCount>& cells) {
+    for (int i = 0; i < kCellCount; ++i)
+      if (cells.test(i)) update(text1_[i]->geometry().adjusted(-1, -1, 1, 1));
+  });
   auto* grid_keys = new GridKeysFilter(*this, [this](std::string_view words) { Announce(words); });
   for (QLineEdit* cell : text1_) cell->installEventFilter(grid_keys);
 
@@ -127,6 +132,7 @@ void MuligheterWindow::FollowSystemColours() {
   cell_palettes_.clear();
   for (int i = 0; i < kCellCount; ++i) ShowCellColour(i);
   for (CandidateLabel* label : mulighter_) label->setDrawnColours(drawn_);
+  why_->setDrawnColours(drawn_);
   shape1_->setFillColour(ToQColor(drawn_.square));
   for (ShapeWidget* rule : rules_) rule->setFillColour(ToQColor(drawn_.line));
   for (int k = 0; k < kLegendSwatches; ++k)
@@ -266,10 +272,13 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
                            device.Square(device.Cell(text1_.front()->geometry()),
                                          device.Cell(text1_.back()->geometry())),
                            device.Line());
+    const QColor mark = ToQColor(drawn_.mark);
     for (int i = 0; i < kCellCount; ++i) {
       const QRect at = text1_[i]->geometry();
-      if (region.intersects(at.adjusted(-1, -1, 1, 1)))
-        painter->fillRect(device.Cell(at), CellBackground(i));
+      if (!region.intersects(at.adjusted(-1, -1, 1, 1))) continue;
+      painter->fillRect(device.Cell(at), CellBackground(i));
+      // A cell that the open "Hvorfor?" names, outlined inside its own place.
+      if (why_->marked().test(i)) FillFrame(*painter, device.Cell(at), 2 * device.Line(), mark);
     }
     painter->restore();
   }
@@ -298,6 +307,11 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
       store->endPaint();
     });
   }
+}
+
+void MuligheterWindow::ShowWhy(int cell, std::string_view words,
+                               const std::bitset<kCellCount>& marked) {
+  why_->Ask(FromUtf8(words), text1_.at(cell)->geometry(), shape1_->geometry(), marked);
 }
 
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {

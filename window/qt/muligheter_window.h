@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "logic/board.h"
@@ -24,6 +26,7 @@ namespace sudoku::qt {
 class Announcer;
 class CandidateLabel;
 class ShapeWidget;
+class WhyBubble;
 
 class MuligheterWindow : public QWidget, private Controls {
   Q_OBJECT
@@ -39,6 +42,11 @@ class MuligheterWindow : public QWidget, private Controls {
 
   const Muligheter& behaviour() const { return behaviour_; }
   Muligheter& behaviour() { return behaviour_; }
+
+  // Shows why `cell` has its candidates: `words` beside it, and the cells they name outlined,
+  // until the next key, click or change of focus.
+  void ShowWhy(int cell, std::string_view words, const std::bitset<kCellCount>& marked);
+  WhyBubble* Why() const { return why_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +85,7 @@ class MuligheterWindow : public QWidget, private Controls {
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
   Announcer* announcer_ = nullptr;
+  WhyBubble* why_ = nullptr;
   ShapeWidget* shape1_ = nullptr;
 
   std::optional<RoleColours> system_colours_;  // as last read from the platform's palette

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "window/qt/device_pixels.h"
+
 namespace sudoku::qt {
 
 ShapeWidget::ShapeWidget(const QString& name, const QColor& fill, QWidget* parent)
@@ -27,9 +29,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 }
 
 void ShapeWidget::Draw(QPainter& painter, const QRect& at, int outline_width) const {
-  // The outline along the edge's inner pixels, as fills: a stroked rectangle covers the same
-  // pixels, but under a clip of many rectangles it is drawn pixel by pixel. A line is all
-  // outline.
+  // The outline along the edge's inner pixels. A line is all outline.
   const QColor outline = palette().color(QPalette::WindowText);
   const int w = outline_width;
   if (at.width() <= 2 * w || at.height() <= 2 * w) {
@@ -37,10 +37,7 @@ void ShapeWidget::Draw(QPainter& painter, const QRect& at, int outline_width) co
     return;
   }
   painter.fillRect(at, fill_);
-  painter.fillRect(QRect(at.left(), at.top(), at.width(), w), outline);
-  painter.fillRect(QRect(at.left(), at.bottom() + 1 - w, at.width(), w), outline);
-  painter.fillRect(QRect(at.left(), at.top(), w, at.height()), outline);
-  painter.fillRect(QRect(at.right() + 1 - w, at.top(), w, at.height()), outline);
+  FillFrame(painter, at, w, outline);
 }
 
 }  // namespace sudoku::qt
