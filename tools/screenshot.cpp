@@ -1,9 +1,9 @@
 // Renders the window as a user first sees it, or after a few typed givens and clicks on
-// "Fyll inn sikre", into a PNG file.
+// "Fyll inn sikre", and with "Hvorfor?" asked in a cell, into a PNG file.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 
@@ -12,7 +12,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [cell=text | fill ...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png [cell=text | fill | why=cell ...]\n", argv[0]);
     return 2;
   }
   sudoku::qt::MuligheterWindow window;
@@ -24,11 +24,20 @@ int main(int argc, char* argv[]) {
       continue;
     }
     const qsizetype eq = given.indexOf(u'=');
+    const bool why = given.left(eq) == QStringLiteral("why");
     bool ok = false;
-    const int cell = given.left(eq).toInt(&ok);
+    const int cell = why ? given.mid(eq + 1).toInt(&ok) : given.left(eq).toInt(&ok);
     if (eq < 0 || !ok || cell < 0 || cell > 35) {
-      std::fprintf(stderr, "not cell=text: %s\n", argv[a]);
+      std::fprintf(stderr, "not cell=text or why=cell: %s\n", argv[a]);
       return 2;
+    }
+    if (why) {
+      // Asked once the window has the focus: its coming would close the question.
+      QTest::qWaitForWindowActive(&window);
+      window.Text1(cell)->setFocus();
+      QApplication::processEvents();
+      QTest::keyClick(window.Text1(cell), Qt::Key_H, Qt::AltModifier);
+      continue;
     }
     QTest::keyClicks(window.Text1(cell), given.mid(eq + 1));
   }
