@@ -56,6 +56,8 @@ class ColourScheme : public QObject {
     QCOMPARE(drawn.line.value, system.line.value);
     QCOMPARE(drawn.square.value, Colour::Rgb(64, 64, 64).value);
     QCOMPARE(drawn.mark.value, sudoku::kWhyMark.value);
+    for (const Colour under : {drawn.window, drawn.shaded, drawn.button_face})
+      QVERIFY2(colour_checks::Contrast(drawn.mark, under) >= 3.0, "the mark stands out");
     QCOMPARE(drawn.Of(sudoku::kSingleCandidateGreen).value, sudoku::kSingleCandidateGreen.value);
     QCOMPARE(drawn.Of(sudoku::kBlack).value, sudoku::kBlack.value);
     for (int k = 0; k < sudoku::kLegendSwatches; ++k)

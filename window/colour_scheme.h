@@ -16,8 +16,8 @@ inline constexpr double kLineContrast = 3.0;
 inline constexpr double kShadingContrast = 1.3;
 
 // The outline of a cell that "Hvorfor?" names, and the edge of its bubble: an orange that no step
-// colour is near, 4.5 : 1 on white cells and 3.5 : 1 on shaded ones.
-inline constexpr Colour kWhyMark = Colour::Rgb(200, 80, 0);
+// colour is near, 5.4 : 1 on white cells and 3.3 : 1 on the darkest light shading, Qt's (202).
+inline constexpr Colour kWhyMark = Colour::Rgb(180, 72, 0);
 
 // The system's colours by role, as each front-end reads them from its platform.
 struct RoleColours {
