@@ -5,6 +5,7 @@
 #include "tests/scenarios.h"
 #include "tests/window_fixture.h"
 #include "window/layout.h"
+#include "window/qt/why_bubble.h"
 
 namespace {
 
@@ -178,6 +179,49 @@ class WindowColours : public QObject {
 
     QApplication::setPalette(light_);
     QCOMPARE(window.grab().toImage(), light);
+  }
+
+  // "Hvorfor?" open: the outlines stand out from plain and shaded cells, the bubble's edge from
+  // the window's face, and its words are readable on it.
+  void WhyReadableInEveryScheme_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << light_;
+    QTest::newRow("KDE Breeze Dark") << BreezeDark();
+    QTest::newRow("high contrast, black") << HighContrastBlack();
+  }
+  void WhyReadableInEveryScheme() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    MuligheterWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Cell (2, 3) is told of a 1 in a shaded box and of three digits in plain ones.
+    using sudoku::CellAt;
+    const int named[] = {CellAt(2, 5), CellAt(1, 3), CellAt(6, 3), CellAt(1, 1)};
+    for (int i = 0; i < 4; ++i) fixture::Type(window.Text1(named[i]), QString("1346")[i]);
+    QTest::keyClick(window.Text1(CellAt(2, 3)), Qt::Key_H, Qt::AltModifier);
+    const QImage image = window.grab().toImage();
+
+    QStringList faint;
+    auto check = [&](const QString& what, double contrast, double least) {
+      if (contrast < least) faint << QStringLiteral("%1 %2").arg(what).arg(contrast);
+    };
+    for (int cell : named) {
+      const QRect at = window.Text1(cell)->geometry();
+      check(QStringLiteral("outline of cell %1").arg(cell),
+            colour_checks::Contrast(image.pixelColor(at.left() + 1, at.center().y()),
+                                    image.pixelColor(at.left() + 4, at.top() + 4)),
+            3.0);
+    }
+    const QRect bubble = window.Why()->geometry();
+    const QColor edge = image.pixelColor(bubble.topLeft());
+    check("bubble's edge",
+          colour_checks::Contrast(edge, image.pixelColor(bubble.left() - 2, bubble.top())), 3.0);
+    const Ink words = InkIn(image, bubble.adjusted(3, 3, -3, -3));
+    check("bubble's words", words.contrast, 4.5);
+    QVERIFY2(colour_checks::DeltaE(words.ink, edge) > 3,
+             "the words are drawn in the edge's colour");
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; ")));
   }
 
  private:
