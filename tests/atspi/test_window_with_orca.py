@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
                           hear_row_1_after_step_1, hear_two_digits_whole, hear_units, play,
-                          walk_with_arrows)
+                          said_once, settled, walk_with_arrows)
 
 
 def back_to_fill_button(orca, keys, column):
@@ -95,6 +95,33 @@ def run(orca, keys):
         raise Unheard(f"after Puss ut Orca still said {stale}")
 
     hear_two_digits_whole(orca, keys)
+    hear_why(orca, keys)
+
+
+# Where each other digit stands, for row 2, column 3 of the board hear_why types.
+WHY_WORDS = ("Rute rad 2, kolonne 3: muligheter 4 og 5. 2 og 3 står i raden, i kolonne 6."
+             " 1 står i kolonnen, i rad 5. 6 står i boksen, i rad 1, kolonne 1.")
+
+
+def hear_why(orca, keys):
+    """From row 2's last cell, holding "32": a 6 typed in the first cell and a 1 in row 5,
+    column 3, with the arrows; then Alt+H in row 2, column 3, which has 4 and 5 left. Its words
+    are heard once, and the focus stays: Escape closes the question, and the next arrow goes on
+    from that cell. (Orca echoes each key pressed, "left alt" and "h" too.)"""
+    path = [("Up", 1, 6)] + [("Left", 1, column) for column in range(5, 0, -1)]
+    path += [("6", 1, 1)] + [("Down", row, 1) for row in range(2, 6)]
+    path += [("Right", 5, 2), ("Right", 5, 3), ("1", 5, 3)]
+    path += [("Up", row, 3) for row in range(4, 1, -1)]
+    for key, row, column in path:
+        keys.press(key)
+        orca.hear(key if key.isdigit() else cell(column, row), exact=key.isdigit())
+    asked = settled(orca)
+    keys.press("h", alt=True)
+    said_once(orca, asked, WHY_WORDS)
+    orca.hear(WHY_WORDS)
+    keys.press("Escape")
+    keys.press("Down")
+    orca.hear(cell(3, 3))
 
 def main(argv):
     if len(argv) != 2:
@@ -102,7 +129,8 @@ def main(argv):
     program = os.path.abspath(argv[1])
     return play(lambda desktop: desktop.start_program([program]), run,
                 "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
-                " key, sure cells, each step and the alert, and a cell of two digits whole")
+                " key, sure cells, each step and the alert, a cell of two digits whole, and why a cell"
+                " has its candidates")
 
 
 if __name__ == "__main__":
