@@ -16,34 +16,11 @@ trap 'rm -rf "$work"' EXIT
 # Qt: KDE's colour scheme as Qt's own KDE platform theme reads it, on a real X screen.
 cmake --preset release >/dev/null
 cmake --build --preset release --target screenshot
-kde_scheme() {  # name, then window, button, view backgrounds, and the text colour
-  mkdir -p "$work/$1"
-  cat > "$work/$1/kdeglobals" <<KDE
-[General]
-ColorScheme=$1
-
-[Colors:Window]
-BackgroundNormal=$2
-ForegroundNormal=$5
-
-[Colors:Button]
-BackgroundNormal=$3
-ForegroundNormal=$5
-
-[Colors:View]
-BackgroundNormal=$4
-ForegroundNormal=$5
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-KDE
-}
-kde_scheme BreezeDark 32,35,38 41,44,48 20,22,24 252,252,252
-kde_scheme HighContrastBlack 0,0,0 0,0,0 0,0,0 255,255,255
+. scripts/kde-colour-scheme.sh
+kde_breeze_dark "$work/BreezeDark"
+kde_high_contrast_black "$work/HighContrastBlack"
 for scheme in BreezeDark:qt-breeze-dark HighContrastBlack:qt-high-contrast; do
-  XDG_CONFIG_HOME="$work/${scheme%%:*}" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
-    KDE_FULL_SESSION=true QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+  kde_session "$work/${scheme%%:*}" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     build/release/tools/screenshot "docs/${scheme##*:}.png" "${givens[@]}" fill fill
 done
 

@@ -22,7 +22,7 @@ namespace {
 constexpr int kGap = 6;
 constexpr int kEdge = 2;
 constexpr int kPadding = 6;
-constexpr int kLineWidth = 260;
+constexpr int kLineWidth = 320;
 
 // Keys that only change what the next key means: holding one leaves the question standing.
 bool IsModifierOnly(int key) {
