@@ -18,11 +18,12 @@ namespace sudoku::qt {
 namespace {
 
 // In the layout's pixels: the space between the grid and the bubble, the edge's width, the room
-// between the edge and the words, and the widest line of words.
+// between the edge and the words, and the widest and narrowest lines of words.
 constexpr int kGap = 6;
 constexpr int kEdge = 2;
 constexpr int kPadding = 6;
 constexpr int kLineWidth = 320;
+constexpr int kNarrowestLine = 160;
 
 // Keys that only change what the next key means: holding one leaves the question standing.
 bool IsModifierOnly(int key) {
@@ -73,16 +74,20 @@ void WhyBubble::Ask(const QString& words, const QRect& cell, const QRect& grid,
   int widest = 0;
   for (const QString& line : lines)
     widest = std::max(widest, fontMetrics().horizontalAdvance(line + u'.') + 1);
-  const int wide = std::min(kLineWidth, widest) + 2 * margin();
-  resize(wide, heightForWidth(wide));
-
-  // Beside the grid, level with the cell, or as near as the grid's bottom lets it stay level
-  // with the grid; never outside the window.
+  // Beside the grid, in lines no wider than the window leaves room for there, but not narrower
+  // than kNarrowestLine: a window too small for that has the bubble moved in over the grid.
   const QRect window = parentWidget()->rect();
+  const int beside = grid.right() + 1 + kGap;
+  const int room = window.width() - beside - 2 * margin();
+  const int wide = std::min({kLineWidth, widest, std::max(kNarrowestLine, room)}) + 2 * margin();
+  resize(wide, heightForWidth(wide));
+  const int left = std::clamp(beside, 0, std::max(0, window.width() - width()));
+
+  // Level with the cell, or as near as the grid's bottom lets it stay level with the grid; never
+  // outside the window.
   int top =
       height() <= grid.height() ? std::min(cell.top(), grid.bottom() + 1 - height()) : grid.top();
   top = std::clamp(top, 0, std::max(0, window.height() - height()));
-  const int left = std::clamp(grid.right() + 1 + kGap, 0, std::max(0, window.width() - width()));
   move(left, top);
 
   marked_ = marked;
