@@ -105,6 +105,15 @@ class Tab(Page):
     def read(self, script):
         return self.session.execute_script(script)
 
+    def press(self, *keys):
+        self.session.press(*keys)
+
+    def press_with(self, modifier, key):
+        self.session.press_with(modifier, key)
+
+    def screenshot(self):
+        return self.session.screenshot()
+
     def announced(self):
         """What the page's live region says now (the words each engine hands on are the
         "words" case's)."""
@@ -175,8 +184,8 @@ def scenarios_with_reloads(test, engine):
                  lambda index, actions: window.reload_after(test, tab, index, actions))
 
 
-def kept_case(case):
-    """A case of what the tab keeps (test_web_window's), in the engine's tab."""
+def window_case(case):
+    """A case of test_web_window's, in the engine's tab."""
     def run(test, engine):
         tab = Tab(session(test, engine))
         tab.load()
@@ -391,11 +400,13 @@ CASES = [
     ("the words a screen reader gets", words),
     ("the shared scenarios, with reloads in the tab", scenarios_with_reloads),
     ("a reload, step 3's colour next, and its words heard", heard_after_a_reload),
-    ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
+    ("a new tab starts empty", window_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
-     kept_case(window.puss_ut_then_a_reload_is_empty)),
+     window_case(window.puss_ut_then_a_reload_is_empty)),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
+    ("Alt+H, why a cell has its candidates, said and shown",
+     window_case(window.why_asked_and_closed)),
 ]
 
 
