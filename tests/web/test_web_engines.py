@@ -205,6 +205,13 @@ def heard_after_a_reload(test, engine):
     test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
+def why(test, engine):
+    """Alt+H: the words, the bubble and the marks, and every pixel as before once it closes."""
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's Why runs this same case in Chromium")
+    window_case(window.why_asked_and_closed)(test, engine)
+
+
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
 DESKTOP_SIZES = [(1024, 768), (800, 800), (1024, 600)]
 COMPACT_SIZES = [(799, 800), (1024, 599), (390, 844)]
@@ -405,8 +412,7 @@ CASES = [
      window_case(window.puss_ut_then_a_reload_is_empty)),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
-    ("Alt+H, why a cell has its candidates, said and shown",
-     window_case(window.why_asked_and_closed)),
+    ("why a cell has its candidates, said and shown", why),
 ]
 
 

@@ -999,10 +999,11 @@ def why_asked_and_closed(test, page):
     for cell, digit in WHY_GIVENS:
         page.type(cell, digit)
     cell_id = "Text1_%d" % WHY_CELL
-    page.click(cell_id)
-    # A blinking caret would change pixels of its own.
+    # A blinking caret would change pixels of its own; WebKit takes its new colour only as the
+    # cell takes the focus.
     page.execute_script("document.getElementById(arguments[0]).style.caretColor = 'transparent'",
                         cell_id)
+    page.click(cell_id)
     board = page.board()
     before = page.screenshot()
     page.watch_announcements()
