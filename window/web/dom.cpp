@@ -18,6 +18,8 @@ EM_JS(void, sudoku_dom_init, (), {
   const line_break = new RegExp("[" + String.fromCharCode(10, 13) + "]");
   Module.dom = {
     container: document.getElementById("Muligheter"),
+    // The tab's store holds the board under this one name.
+    boardKey: "sudokuhjelp-board",
     elements: [],
     text(bytes, length) {
       // The usual digit, caption or description is short ASCII: quicker by hand than by the
@@ -376,11 +378,11 @@ EM_JS(void, sudoku_dom_set_custom_colour, (const char* name, int red, int green,
     style.setProperty(UTF8ToString(name), "rgb(" + red + "," + green + "," + blue + ")");
 });
 
-// The tab's store holds the board under one name; a value there is read as outside input.
+// A value in the tab's store is read as outside input.
 EM_JS(char*, sudoku_dom_kept_in_tab, (int* length), {
   let kept = null;
   try {
-    kept = sessionStorage.getItem("sudokuhjelp-board");
+    kept = sessionStorage.getItem(Module.dom.boardKey);
   } catch (error) {  // storage turned off: nothing was kept
     return 0;
   }
@@ -391,13 +393,14 @@ EM_JS(char*, sudoku_dom_kept_in_tab, (int* length), {
 });
 
 EM_JS(void, sudoku_dom_keep_in_tab, (const char* text, int length), {
-  const value = Module.dom.text(text, length);
+  const dom = Module.dom;
+  const value = dom.text(text, length);
   try {
-    sessionStorage.setItem("sudokuhjelp-board", value);
+    sessionStorage.setItem(dom.boardKey, value);
   } catch (error) {
     // Full, or turned off: the older copy goes too, and the page goes on.
     try {
-      sessionStorage.removeItem("sudokuhjelp-board");
+      sessionStorage.removeItem(dom.boardKey);
     } catch (ignored) {
     }
   }
