@@ -196,6 +196,12 @@ def heard_after_a_reload(test, engine):
     test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
+def steady_typing_up_to_a_reload(test, engine):
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's kept cases run this same case in Chromium")
+    kept_case(window.steady_typing_up_to_a_reload)(test, engine)
+
+
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
 DESKTOP_SIZES = [(1024, 768), (800, 800), (1024, 600)]
 COMPACT_SIZES = [(799, 800), (1024, 599), (390, 844)]
@@ -394,6 +400,7 @@ CASES = [
     ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
      kept_case(window.puss_ut_then_a_reload_is_empty)),
+    ("steady typing kept up to a reload", steady_typing_up_to_a_reload),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
 ]

@@ -420,19 +420,22 @@ EM_JS(void, sudoku_dom_listen_for_put_away, (), {
   window.addEventListener("pagehide", dom.keepNow);
 });
 
-// A keystroke only notes its time; the one timer looks at it when it runs out.
-EM_JS(void, sudoku_dom_keep_when_quiet, (int quiet_ms), {
+// A keystroke only notes its time; the one timer looks at it when it runs out. Steady typing
+// never pauses: the first change not yet kept waits `longest_ms` at most.
+EM_JS(void, sudoku_dom_keep_when_quiet, (int quiet_ms, int longest_ms), {
   const dom = Module.dom;
-  dom.lastChange = performance.now();
+  const now = performance.now();
+  dom.lastChange = now;
   if (dom.keepTimer) return;
+  const due = now + longest_ms;
   const check = () => {
-    const wait = dom.lastChange + quiet_ms - performance.now();
+    const wait = Math.min(dom.lastChange + quiet_ms, due) - performance.now();
     if (wait > 0)
       dom.keepTimer = setTimeout(check, wait);
     else
       dom.keepNow();
   };
-  dom.keepTimer = setTimeout(check, quiet_ms);
+  dom.keepTimer = setTimeout(check, Math.min(quiet_ms, longest_ms));
 });
 
 EM_JS(int, sudoku_dom_focused_element, (), {
@@ -537,7 +540,9 @@ std::optional<std::string> KeptInTab() {
 
 void KeepInTab(std::string_view text) { sudoku_dom_keep_in_tab(text.data(), Length(text)); }
 void ListenForPutAway() { sudoku_dom_listen_for_put_away(); }
-void KeepWhenQuiet(int quiet_ms) { sudoku_dom_keep_when_quiet(quiet_ms); }
+void KeepWhenQuiet(int quiet_ms, int longest_ms) {
+  sudoku_dom_keep_when_quiet(quiet_ms, longest_ms);
+}
 Element FocusedElement() { return sudoku_dom_focused_element(); }
 
 void ShowDialog(std::string_view title, std::string_view text) {
