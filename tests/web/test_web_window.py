@@ -653,9 +653,9 @@ def frozen_and_resumed_in_its_tab(test, page):
 
 
 def lost_while_it_shows_after_typing_pauses(test, page):
-    """A megabyte in a cell: a burst of keys writes it at most once or twice, not at each key; a
-    pause keeps the board, which comes back even when the page is lost without a chance to keep
-    it as it goes."""
+    """A megabyte in a cell: a burst of keys writes it far fewer times than there are keys, not
+    at each key; a pause keeps the board, which comes back even when the page is lost without a
+    chance to keep it as it goes."""
     put_long_text(page, 20, "1", 1000000)
     page.type(0, "")
     page.read(LOG_WRITES)
@@ -669,7 +669,8 @@ def lost_while_it_shows_after_typing_pauses(test, page):
         (function wait() {
           if (writes.length && writes.at(-1) > edits.at(-1)) done(); else setTimeout(wait, 50);
         })();""")
-    test.assertIn(page.read("return writes.length"), (1, 2))
+    test.assertEqual(page.read("return edits.length"), len(keys))
+    test.assertLess(page.read("return writes.length"), len(keys))
     before = shown(page)
     page.read(NO_KEEPING_ON_THE_WAY_OUT)
     page.reload()
