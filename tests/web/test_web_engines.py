@@ -1,10 +1,11 @@
 """The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
 with the engine as a column: the shared scenario table with its message, the layout at desktop
 and at compact sizes, the colour schemes, the words a screen reader gets, what the tab keeps
-through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"), and for a
-reader with low vision the narrowest window and the reader's own text spacing. Where a case is
-one of test_web_window.py's or test_web_reflow.py's, the engine runs that same case (through
-Tab, and low_vision.py). One browser of each engine and scheme serves all its cases (engines.py).
+through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"; steady
+typing up to a tab lost while it shows), and for a reader with low vision the narrowest window and
+the reader's own text spacing. Where a case is one of test_web_window.py's or
+test_web_reflow.py's, the engine runs that same case (through Tab, and low_vision.py). One browser
+of each engine and scheme serves all its cases (engines.py).
 Firefox and WebKit run windowed on a virtual screen of the test's own, with an accessibility bus
 where their words are read over AT-SPI.
 
