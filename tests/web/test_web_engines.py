@@ -1,10 +1,11 @@
 """The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
 with the engine as a column: the shared scenario table with its message, the layout at desktop
 and at compact sizes, the colour schemes, the words a screen reader gets, what the tab keeps
-through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"), and for a
-reader with low vision the narrowest window and the reader's own text spacing. Where a case is
-one of test_web_window.py's or test_web_reflow.py's, the engine runs that same case (through
-Tab, and low_vision.py). One browser of each engine and scheme serves all its cases (engines.py).
+through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"; steady
+typing up to a tab lost while it shows), and for a reader with low vision the narrowest window and
+the reader's own text spacing. Where a case is one of test_web_window.py's or
+test_web_reflow.py's, the engine runs that same case (through Tab, and low_vision.py). One browser
+of each engine and scheme serves all its cases (engines.py).
 Firefox and WebKit run windowed on a virtual screen of the test's own, with an accessibility bus
 where their words are read over AT-SPI.
 
@@ -184,8 +185,8 @@ def scenarios_with_reloads(test, engine):
                  lambda index, actions: window.reload_after(test, tab, index, actions))
 
 
-def window_case(case):
-    """A case of test_web_window's, in the engine's tab."""
+def kept_case(case):
+    """A case of test_web_window's (of what the tab keeps, say), in the engine's tab."""
     def run(test, engine):
         tab = Tab(session(test, engine))
         tab.load()
@@ -205,11 +206,13 @@ def heard_after_a_reload(test, engine):
     test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
-def why(test, engine):
-    """Alt+H: the words, the bubble and the marks, and every pixel as before once it closes."""
-    if engine == "chromium":
-        test.skipTest("test_web_window.py's Why runs this same case in Chromium")
-    window_case(window.why_asked_and_closed)(test, engine)
+def run_elsewhere_in_chromium(case, where):
+    """A case of test_web_window's in Firefox and WebKit; its `where` runs it in Chromium."""
+    def run(test, engine):
+        if engine == "chromium":
+            test.skipTest("test_web_window.py's %s runs this same case in Chromium" % where)
+        kept_case(case)(test, engine)
+    return run
 
 
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
@@ -407,12 +410,15 @@ CASES = [
     ("the words a screen reader gets", words),
     ("the shared scenarios, with reloads in the tab", scenarios_with_reloads),
     ("a reload, step 3's colour next, and its words heard", heard_after_a_reload),
-    ("a new tab starts empty", window_case(window.a_new_tab_starts_empty)),
+    ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
-     window_case(window.puss_ut_then_a_reload_is_empty)),
+     kept_case(window.puss_ut_then_a_reload_is_empty)),
+    ("steady typing kept up to a reload",
+     run_elsewhere_in_chromium(window.steady_typing_up_to_a_reload, "KeptInTheTab")),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
-    ("why a cell has its candidates, said and shown", why),
+    ("why a cell has its candidates, said and shown",
+     run_elsewhere_in_chromium(window.why_asked_and_closed, "Why")),
 ]
 
 
