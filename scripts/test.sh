@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+dpkg-checkbuilddeps  # the Debian package's build dependencies and build-essential are all installed
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
