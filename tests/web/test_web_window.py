@@ -942,7 +942,7 @@ class GridKeys(PageTest):
 
     def test_the_page_names_its_keys(self):
         name = self.page.accessibility("Muligheter")["name"]
-        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B"):
+        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B", "Alt+H"):
             self.assertIn(key, name)
 
 

@@ -229,7 +229,7 @@ bool MuligheterPage::CellArrow(int cell, int arrow, int position, int length, in
 }
 
 bool MuligheterPage::CellAltLetter(int cell, char letter) {
-  const std::optional<GridKey> key = UnitKeyFor(letter);
+  const std::optional<GridKey> key = AltKeyFor(letter);
   return key && CellKey(cell, *key, CellCaret{});
 }
 
