@@ -123,16 +123,39 @@ void AtTheScreensResolution() {
   CheckCaptionsFit(w);
 }
 
+// The values of a manifest's dpiAwareness, in their order; Windows takes the first that it knows.
+std::vector<std::string> DpiAwarenessValues(const std::string& manifest) {
+  std::vector<std::string> values;
+  const std::size_t element = manifest.find("<dpiAwareness");
+  const std::size_t from = manifest.find('>', element), to = manifest.find("</dpiAwareness>");
+  if (element == std::string::npos || from == std::string::npos || to == std::string::npos ||
+      to < from)
+    return values;
+  std::string value;
+  for (const char c : manifest.substr(from + 1, to - from - 1) + ",")
+    if (c == ',') {
+      values.push_back(value);
+      value.clear();
+    } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      value += c;
+    }
+  return values;
+}
+
 // The manifest that Windows reads as the program starts, the same in this test as in the program:
 // aware of each screen's resolution (which Wine grants a program that is aware of the system's
-// alone, so it is read here), and of the system's on systems before Windows 10.
+// alone, so it is read here), in the second way on Windows 10 1703 and later and in the first on
+// 1607, which knows no other and ignores dpiAware; and of the system's before Windows 10.
 void ManifestAsksForEachScreensResolution() {
   const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   if (!t.True(found != nullptr, "a manifest")) return;
   const char* text = static_cast<const char*>(LockResource(LoadResource(instance, found)));
   const std::string manifest(text, SizeofResource(instance, found));
-  t.True(manifest.find(">PerMonitorV2</dpiAwareness>") != std::string::npos,
-         "dpiAwareness PerMonitorV2");
+  const std::vector<std::string> values = DpiAwarenessValues(manifest);
+  std::string listed;
+  for (const std::string& value : values) listed += (listed.empty() ? "" : ", ") + value;
+  t.True(values == std::vector<std::string>{"PerMonitorV2", "PerMonitor"},
+         "dpiAwareness PerMonitorV2, PerMonitor: got " + listed);
   t.True(manifest.find(">true</dpiAware>") != std::string::npos, "dpiAware true");
 }
 
