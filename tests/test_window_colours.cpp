@@ -18,6 +18,17 @@ QPalette BreezeDark() {
   return p;
 }
 
+// A white scheme whose shading is lost on the cells, which Windows' high-contrast white is too:
+// the singles' green darkened on white as little as it may, the thinnest ink the window draws.
+QPalette HighContrastWhite() {
+  QPalette p(Qt::white, Qt::white);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    p.setColor(role, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Midlight, Qt::white);
+  return p;
+}
+
 QPalette HighContrastBlack() {
   QPalette p(Qt::black, Qt::black);
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -118,7 +129,9 @@ Seen Measure(MuligheterWindow& window) {
   for (int i = 0; i < sudoku::kCellCount; ++i) {
     const auto& label = window.behaviour().shown().labels[i];
     if (!window.Text1(i)->text().isEmpty()) continue;
-    (label.caption.size() == 1 ? single : other) = text(window.Mulighter(i), 0).ink;
+    const Ink ink = text(window.Mulighter(i), 0);
+    if (label.caption.size() == 1) f.single = std::min(f.single, ink.contrast);
+    (label.caption.size() == 1 ? single : other) = ink.ink;
   }
   if (!single.isValid() || !other.isValid())
     seen.failures += "no single and other label; ";
@@ -151,6 +164,7 @@ class WindowColours : public QObject {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("KDE Breeze Dark") << BreezeDark();
     QTest::newRow("high contrast, black") << HighContrastBlack();
+    QTest::newRow("high contrast, white") << HighContrastWhite();
   }
   void ReadableInEveryScheme() {
     QFETCH(QPalette, palette);
