@@ -19,9 +19,10 @@ constexpr Colour kShape1Colour =
 constexpr double kTextAim = 4.6;
 // A candidate label's single, a thin, small digit, loses some of its colour to smoothing at the
 // edges. On white, at its darkest pixel, Qt draws a green of 4.64 : 1 at 4.52 : 1, and Windows
-// (under Wine) at 4.64 : 1: the ordinary aim serves them. Firefox draws a green of 5.25 : 1 at
-// 4.47 : 1, so the page aims higher; where the background leaves no room for that (a mid grey),
-// the lower aim keeps the colour's hue.
+// (under Wine) at 4.64 : 1: the ordinary aim serves them. The browsers draw that green at 4.18 : 1
+// (Chromium) and 4.04 : 1 (Firefox), and one of 5.25 : 1 at 4.47 : 1 (Firefox), so the page aims
+// higher; where the background leaves no room for that (a mid grey), the lower aim keeps the
+// colour's hue.
 constexpr double kLighterThinDigitsAim = 5.6;
 constexpr double kLighterThinDigitsAimAtLeast = 5.2;
 constexpr double kLineAim = 3.1;

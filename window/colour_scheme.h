@@ -44,7 +44,7 @@ struct DrawnColours {
 // the smoothing draws lighter at its edges than the colour asked for.
 enum class ThinDigits {
   kNearlyFullColour,  // some pixel of each stroke close to the colour: Qt's and Windows' drawing
-  kLighter,           // no pixel as dark as the colour: Firefox's, which draws for the web page
+  kLighter,           // no pixel as dark as the colour: Chromium's and Firefox's, for the page
 };
 
 DrawnColours ColoursToDraw(const RoleColours& system,

@@ -273,7 +273,7 @@ void MuligheterPage::FollowSystemColours() {
 void MuligheterPage::DrawWith(const RoleColours& colours) {
   if (system_colours_ == colours) return;
   system_colours_ = colours;
-  // Firefox draws the singles' thin digits lighter than their colour.
+  // Browsers draw the singles' thin digits lighter than their colour.
   drawn_ = ColoursToDraw(colours, ThinDigits::kLighter);
 
   // Where the scheme is the light one, the style sheet's colours stand, exactly as they were.
