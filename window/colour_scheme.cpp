@@ -160,6 +160,7 @@ DrawnColours ColoursToDraw(const RoleColours& system, ThinDigits thin_digits) {
     out.single = kSingleCandidateGreen;
     out.filled = kBlack;
     out.steps = kLegendColours;
+    out.mark = kWhyMark;
     return out;
   }
   const Colour face = system.button_face, cells = system.window;
@@ -185,6 +186,7 @@ DrawnColours ColoursToDraw(const RoleColours& system, ThinDigits thin_digits) {
   for (int k = 0; k < kLegendSwatches; ++k)
     out.steps[k] =
         Reach(kLegendColours[k], {{cells, kTextAim}, {out.shaded, kTextAim}, {face, kLineAim}});
+  out.mark = Reach(kWhyMark, {{cells, kLineAim}, {out.shaded, kLineAim}, {face, kLineAim}});
   return out;
 }
 
