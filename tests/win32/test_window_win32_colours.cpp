@@ -56,6 +56,7 @@ Ink InkOf(HWND control, int inset = 0) {
 
 struct Figures {
   double text = 99, line = 99, shading = 0, swatch = 99, apart = 999;
+  double single = 99;  // a label's single candidate: thin, small and coloured, the hardest text
 };
 
 void PlaySixSteps(MuligheterWindow& w) {
@@ -126,15 +127,18 @@ Figures Measure(MuligheterWindow& w, const std::string& scheme) {
       f.apart = std::min(f.apart, DeltaE(digits[i], digits[j]));
   Rgb single{-1}, other{-1};
   for (int i = 0; i < kCellCount; ++i)
-    if (shown.cells[i].text.empty())
-      (shown.labels[i].caption.size() == 1 ? single : other) = InkOf(w.Mulighter(i)).ink;
+    if (shown.cells[i].text.empty()) {
+      const Ink ink = InkOf(w.Mulighter(i));
+      if (shown.labels[i].caption.size() == 1) f.single = std::min(f.single, ink.contrast);
+      (shown.labels[i].caption.size() == 1 ? single : other) = ink.ink;
+    }
   if (t.True(single.r >= 0 && other.r >= 0, scheme + ": a single and another label"))
     f.apart = std::min(f.apart, DeltaE(single, other));
 
   std::printf(
-      "     %s: worst text %.2f, line %.2f, shading %.2f, worst swatch %.2f, "
+      "     %s: worst text %.2f (single %.2f), line %.2f, shading %.2f, worst swatch %.2f, "
       "closest colours %.1f\n",
-      scheme.c_str(), f.text, f.line, f.shading, f.swatch, f.apart);
+      scheme.c_str(), f.text, f.single, f.line, f.shading, f.swatch, f.apart);
   t.True(f.line >= 3, scheme + ": lines at 3 : 1");
   t.True(f.shading >= 1.3, scheme + ": shading at 1.3 : 1");
   t.True(f.swatch >= 3, scheme + ": swatches at 3 : 1");
@@ -152,8 +156,8 @@ void ReadableInTheRegistrysColours() {
   Measure(w, "the registry's colours");
 }
 
-// A change of the system colours while the program runs: the window follows, and going back
-// gives back the very same pixels.
+// A change of the system colours while the program runs, to a dark scheme and to a white one: the
+// window follows, and going back gives back the very same pixels.
 void FollowsAChange() {
   MuligheterWindow w(instance, {});
   w.Show();
@@ -169,6 +173,13 @@ void FollowsAChange() {
   SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, dark);
   driver::Pump(w);
   Measure(w, "changed to dark");
+  // White all over, as high-contrast white: the singles' green darkened on white as little as it
+  // may, the thinnest ink the window draws.
+  const COLORREF white[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
+                            RGB(255, 255, 255)};
+  SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, white);
+  driver::Pump(w);
+  Measure(w, "changed to white");
 
   SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, saved);
   driver::Pump(w);

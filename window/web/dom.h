@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/colour.h"
 #include "window/layout.h"
@@ -90,12 +91,22 @@ void KeepInTab(std::string_view text);
 // Calls sudoku_keep_board() whenever the page may be put away or thrown out: when it is hidden
 // (another tab or app, a phone's screen off) and when it is left (reload, back, closing).
 void ListenForPutAway();
-// Calls sudoku_keep_board() once `quiet_ms` have passed with no further call of this.
-void KeepWhenQuiet(int quiet_ms);
+// Calls sudoku_keep_board() once `quiet_ms` have passed with no further call of this, or once
+// `longest_ms` have passed since the first call that it has not yet answered, whichever is first.
+void KeepWhenQuiet(int quiet_ms, int longest_ms);
 // The element that has the focus, or -1 for none of the page's own.
 Element FocusedElement();
 
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);
+
+// Makes `bubble` a bubble for the eye (a popover), shown by ShowBubble. Whatever the user does
+// next closes it: a key, a click or tap, a move of the focus, a new size of the page; Escape
+// closes it and does nothing else. The elements it marked lose `marked_class` as it closes.
+void MakeBubble(Element bubble, const char* marked_class);
+// Shows `text` in the bubble beside `beside`, clear of `clear_of` where there is room, inside
+// the page's viewport; marks `marked` with the class until it closes. It takes no focus.
+void ShowBubble(Element beside, Element clear_of, std::string_view text,
+                const std::vector<Element>& marked);
 
 }  // namespace sudoku::web

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/accessible_names.h"
 #include "window/font_faces.h"
@@ -41,8 +42,10 @@ std::string FontDeclaration(const layout::Font& font) {
          "px * var(--font-scale, 1) * var(--zoom, 1)) " + families + ";";
 }
 
-// How long typing must pause before the board is kept.
+// How long typing must pause before the board is kept, and how long a change waits at most while
+// typing goes on without a pause.
 constexpr int kKeepAfterTypingMs = 1000;
+constexpr int kKeepWhileTypingMs = 2000;
 
 std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }
 
@@ -200,14 +203,20 @@ void MuligheterPage::BuildSurface() {
   SetAttribute(picture, "sizes", picture::Sizes());
   SetAttribute(picture, "srcset", picture::Srcset());
   SetAttribute(picture, "src", picture::kSrc);
+
+  // For the eye: a screen reader hears the same words from the live region, once.
+  boble_ = AddElement("div", "Boble", "Bubble", layout::Rect{0, 0, 0, 0});
+  SetAttribute(boble_, "aria-hidden", "true");
+  MakeBubble(boble_, "Marked");
 }
 
 void MuligheterPage::CellInput(int cell, std::string_view text) {
   behaviour_.Text1_Change(cell, text);
   // Not at every keystroke, which in a cell of a megabyte would write a megabyte each: once the
-  // typing pauses, in case the tab is lost while it shows, as it is when hidden.
+  // typing pauses, and every few seconds while it goes on, in case the tab is lost while it
+  // shows (a phone short of memory, a crash), where it gets no word that it is hidden.
   kept_current_ = false;
-  KeepWhenQuiet(kKeepAfterTypingMs);
+  KeepWhenQuiet(kKeepAfterTypingMs, kKeepWhileTypingMs);
 }
 
 void MuligheterPage::ButtonClick(Button which) {
@@ -244,7 +253,20 @@ bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
     if (announce_reached_cell_) Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
   }
   if (!answer.words.empty()) Announce(answer.words);
+  if (answer.why) ShowWhy(cell, answer);
   return answer.handled;
+}
+
+void MuligheterPage::CellWhy(int cell) {
+  if (cell >= 0 && cell < kCellCount) CellKey(cell, GridKey::kWhy, CellCaret{});
+}
+
+void MuligheterPage::ShowWhy(int cell, const KeyAnswer& answer) {
+  std::vector<Element> marked;
+  for (int i = 0; i < kCellCount; ++i)
+    if (answer.marked[i]) marked.push_back(text1_[i]);
+  // Clear of the grid where there is room, so that every marked cell shows.
+  ShowBubble(text1_[cell], shape1_, answer.words, marked);
 }
 
 void MuligheterPage::SetCellText(int cell, std::string_view text) {
@@ -273,7 +295,8 @@ void MuligheterPage::FollowSystemColours() {
 void MuligheterPage::DrawWith(const RoleColours& colours) {
   if (system_colours_ == colours) return;
   system_colours_ = colours;
-  drawn_ = ColoursToDraw(colours);
+  // Browsers draw the singles' thin digits lighter than their colour.
+  drawn_ = ColoursToDraw(colours, ThinDigits::kLighter);
 
   // Where the scheme is the light one, the style sheet's colours stand, exactly as they were.
   auto custom = [&](const char* name, Colour colour) {
@@ -283,6 +306,8 @@ void MuligheterPage::DrawWith(const RoleColours& colours) {
   custom("--shaded", drawn_.shaded);
   custom("--label-text", drawn_.button_text);
   custom("--line", drawn_.line);
+  // No colour of the style sheet's: the marks are the program's in every scheme.
+  SetCustomColour("--mark", drawn_.mark);
   SetColourStyle(shape1_, "background-color", drawn_.square);
   const ShownBoard& shown = behaviour_.shown();
   for (int i = 0; i < kCellCount; ++i) {

@@ -64,18 +64,20 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
 
   // The restored size is the layout's client area; the system places the window.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT frame{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
+  auto restored = [&] {
+    return scale_.Framed(
+        RECT{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)}, style);
+  };
+  const SIZE size = restored();
   const std::wstring caption = Utf16(kCaption);
-  CreateWindowExW(0, kClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_,
-                  this);  // WM_NCCREATE stores hwnd_
-  // The window may have opened on a screen of another scale than the main one.
-  if (const Scale own = Scale::OfWindow(hwnd_, scale_); !(own == scale_)) {
+  CreateWindowExW(0, kClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                  size.cy, nullptr, nullptr, instance_, this);  // WM_NCCREATE stores hwnd_
+  // The window may have opened on a screen of another scale than the main one, which draws its
+  // frame at its own scale too.
+  if (const Scale own = options_.scale_of_window(hwnd_, scale_); !(own == scale_)) {
     Rescale(own);
-    RECT sized{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)};
-    AdjustWindowRectEx(&sized, style, FALSE, 0);
-    SetWindowPos(hwnd_, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
+    const SIZE sized = restored();
+    SetWindowPos(hwnd_, nullptr, 0, 0, sized.cx, sized.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
@@ -183,6 +185,11 @@ LRESULT CALLBACK MuligheterWindow::WindowProc(HWND hwnd, UINT message, WPARAM wp
   MuligheterWindow* self = nullptr;
   if (message == WM_NCCREATE) {
     self = static_cast<MuligheterWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    // Windows 10 1607 runs the program per monitor in the first way (PerMonitor in the manifest),
+    // which scales the frame with the screen only when the window asks; later ones always do.
+    static const auto enable_frame_scaling =
+        FromUser32<BOOL(WINAPI*)(HWND)>("EnableNonClientDpiScaling");
+    if (enable_frame_scaling) enable_frame_scaling(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->hwnd_ = hwnd;
   } else {

@@ -24,6 +24,9 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   struct Options {
     SystemColours system_colours = &GetSysColor;  // tests swap in colours they can tell apart
     bool quit_when_closed = false;                // closing the window ends the message loop
+    // The resolution of the screen the window opened on. Tests put it on a screen of another
+    // scale than the system's, which Wine has not: it gives every screen the system's.
+    Scale (*scale_of_window)(HWND window, const Scale& otherwise) = &Scale::OfWindow;
   };
 
   // Creates the window hidden, with its controls, and runs the load handler.
