@@ -2,6 +2,8 @@
 # Renders each front-end in a dark and in a high-contrast colour scheme into docs/, as a user
 # who chose that scheme sees it, with the README's givens and two fill steps:
 #   docs/qt-breeze-dark.png, docs/qt-high-contrast.png   KDE colour schemes read from kdeglobals
+#   docs/why-dark.png                    Breeze Dark, no steps, asked "Hvorfor?" (Alt+H) in row 1,
+#                                        column 3 (the light one: scripts/screenshot.sh)
 #   docs/windows-high-contrast.png, docs/windows-dark.png   system colours in Wine's registry,
 #                                                          with givens that take six steps
 #   docs/web-dark.png, docs/web-forced-colours.png        Chromium's dark scheme, forced colours
@@ -16,12 +18,39 @@ trap 'rm -rf "$work"' EXIT
 # Qt: KDE's colour scheme as Qt's own KDE platform theme reads it, on a real X screen.
 cmake --preset release >/dev/null
 cmake --build --preset release --target screenshot
-. scripts/kde-colour-scheme.sh
-kde_breeze_dark "$work/BreezeDark"
-kde_high_contrast_black "$work/HighContrastBlack"
-for scheme in BreezeDark:qt-breeze-dark HighContrastBlack:qt-high-contrast; do
-  kde_session "$work/${scheme%%:*}" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    build/release/tools/screenshot "docs/${scheme##*:}.png" "${givens[@]}" fill fill
+kde_scheme() {  # name, then window, button, view backgrounds, and the text colour
+  mkdir -p "$work/$1"
+  cat > "$work/$1/kdeglobals" <<KDE
+[General]
+ColorScheme=$1
+
+[Colors:Window]
+BackgroundNormal=$2
+ForegroundNormal=$5
+
+[Colors:Button]
+BackgroundNormal=$3
+ForegroundNormal=$5
+
+[Colors:View]
+BackgroundNormal=$4
+ForegroundNormal=$5
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+KDE
+}
+kde_scheme BreezeDark 32,35,38 41,44,48 20,22,24 252,252,252
+kde_scheme HighContrastBlack 0,0,0 0,0,0 0,0,0 255,255,255
+# Each: the scheme, the picture, and what is done after the givens.
+for shot in "BreezeDark qt-breeze-dark fill fill" "HighContrastBlack qt-high-contrast fill fill" \
+  "BreezeDark why-dark why=2"; do
+  read -r scheme picture actions <<<"$shot"
+  # shellcheck disable=SC2086  # the actions are words of their own
+  XDG_CONFIG_HOME="$work/$scheme" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+    KDE_FULL_SESSION=true QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    build/release/tools/screenshot "docs/$picture.png" "${givens[@]}" $actions
 done
 
 # The web page in headless Chromium.
@@ -41,5 +70,6 @@ for shot in high-contrast-black:windows-high-contrast dark:windows-dark; do
     "${shot%%:*}" "$work/${shot##*:}.bmp"
   /usr/bin/python3 tools/bmp_to_png.py "$work/${shot##*:}.bmp" "docs/${shot##*:}.png"
 done
-echo "wrote docs/qt-breeze-dark.png, docs/qt-high-contrast.png, docs/web-dark.png," \
-  "docs/web-forced-colours.png, docs/windows-high-contrast.png, docs/windows-dark.png"
+echo "wrote docs/qt-breeze-dark.png, docs/qt-high-contrast.png, docs/why-dark.png," \
+  "docs/web-dark.png, docs/web-forced-colours.png, docs/windows-high-contrast.png," \
+  "docs/windows-dark.png"
