@@ -195,6 +195,7 @@ class WindowColours : public QObject {
     QTest::newRow("light") << light_;
     QTest::newRow("KDE Breeze Dark") << BreezeDark();
     QTest::newRow("high contrast, black") << HighContrastBlack();
+    QTest::newRow("high contrast, white") << HighContrast(Qt::white, Qt::black);
   }
   void WhyReadableInEveryScheme() {
     QFETCH(QPalette, palette);
