@@ -59,6 +59,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
       bold_label_font_(MakeFont(layout::kDialogFont, scale_, /*bold=*/true)),
       button_font_(MakeFont(layout::kButtonFont, scale_)),
       painter_(instance, scale_, options.system_colours),
+      why_(instance, painter_),
       behaviour_(*this) {
   RegisterWindowClass(instance_, &WindowProc);
 
@@ -91,6 +92,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
 }
 
 MuligheterWindow::~MuligheterWindow() {
+  why_.Close();
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
@@ -101,6 +103,12 @@ void MuligheterWindow::Show() {
 }
 
 bool MuligheterWindow::PreTranslate(MSG& message) {
+  // The key or click that closes the "Hvorfor?" bubble then does its own job, except Escape.
+  if (why_.hwnd() && ClosesWhyBubble(message) &&
+      (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
+    why_.Close();
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
+  }
   return hwnd_ && IsDialogMessageW(hwnd_, &message);
 }
 
@@ -147,6 +155,7 @@ void MuligheterWindow::BuildCandidatePanel() {
 }
 
 void MuligheterWindow::Rescale(const Scale& scale) {
+  why_.Close();  // laid out at the old scale
   scale_ = scale;
   painter_.Rescale(scale);
   Font cell_font = MakeFont(layout::kCellFont, scale);
@@ -242,6 +251,9 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_SIZE:
+      why_.Close();  // it might no longer lie inside the window
+      return 0;
     case WM_DESTROY:
       if (options_.quit_when_closed) PostQuitMessage(0);
       return 0;
@@ -253,6 +265,7 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 void MuligheterWindow::OnCommand(int id, int code) {
   if (id >= kFirstCellId && id < kFirstCellId + kCellCount) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
+    if (code == EN_KILLFOCUS) why_.Close();  // the question was the focused cell's
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
     behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
@@ -341,6 +354,7 @@ bool MuligheterWindow::OnGridKey(HWND edit, GridKey key, const CellCaret& caret)
     SendMessageW(text1_[answer.focus], EM_SETSEL, 0, -1);  // as Tab leaves it
   }
   if (!answer.words.empty()) Announce(answer.words);
+  if (answer.why) why_.Open(hwnd_, scale_, cell, Utf16(answer.words), text1_, answer.marked);
   return answer.handled;
 }
 
