@@ -182,6 +182,30 @@ void FollowsAChange() {
   t.True(same, "back in the first colours, the window is painted as before");
 }
 
+// "Hvorfor?" in the registry's colours: the bubble's words readable, and the outline of the named
+// cells, shaded or not, as plain as a line.
+void WhyReadable() {
+  MuligheterWindow w(instance, {});
+  w.Show();
+  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}})
+    driver::Type(w, w.Text1(cell), digit);
+  SetFocus(w.Text1(8));
+  driver::PressKey(w, 'H', /*alt=*/true);
+  if (!t.True(w.why_bubble() != nullptr, "Alt+H opens the bubble")) return;
+  const Ink words = InkOf(w.why_bubble(), w.scale().X(45));  // inside its edge
+  std::printf("     the bubble's words %.2f : 1\n", words.contrast);
+  t.True(words.contrast >= 4.5, "the bubble's words at 4.5 : 1");
+  const driver::Rendering shown = driver::Rendering::OnScreen(w.hwnd());
+  for (const int cell : {0, 10}) {  // a plain cell and a shaded one
+    const RECT at = driver::PlaceOf(w.Text1(cell));
+    const Rgb outline = Plain(shown.At(at.left, (at.top + at.bottom) / 2));
+    const Rgb background = Plain(shown.At(at.left + w.scale().X(60), at.top + w.scale().Y(60)));
+    const double contrast = Contrast(outline, background);
+    std::printf("     %s's outline %.2f : 1\n", check::Indexed("Text1", cell).c_str(), contrast);
+    t.True(contrast >= 3, check::Indexed("Text1", cell) + ": its outline at 3 : 1");
+  }
+}
+
 // Writes what the screen shows of the window's client area, the controls on it included, as a
 // 24-bit BMP file: for the pictures in docs/.
 bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
@@ -225,5 +249,6 @@ int wmain(int argc, wchar_t* argv[]) {
   }
   t.Case("readable in the registry's system colours", ReadableInTheRegistrysColours);
   t.Case("follows a change of the system colours", FollowsAChange);
+  t.Case("the answer to \"Hvorfor?\" readable", WhyReadable);
   return t.Finish();
 }
