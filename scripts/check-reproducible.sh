@@ -7,6 +7,7 @@
 # Usage: scripts/check-reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/steps.sh
 packages=(
   "build/debian/sudokuhjelp_*_amd64.deb"
   "build/windows/window/win32/sudokuhjelp.exe"
@@ -16,7 +17,7 @@ packages=(
 )
 
 echo "== the packages, built here"
-scripts/package.sh
+step "packages: built here" scripts/package.sh
 
 # A path of another length, so that a path that leaks into a file shows as a difference.
 second=$(mktemp -d "${TMPDIR:-/tmp}/sudokuhjelp-second-build.XXXXXX")/another/checkout
@@ -33,7 +34,8 @@ else
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   export SOURCE_DATE_EPOCH
 fi
-(cd "$second" && TZ=Pacific/Chatham LC_ALL=C.UTF-8 scripts/package.sh)
+step "packages: built again, elsewhere" \
+  env -C "$second" TZ=Pacific/Chatham LC_ALL=C.UTF-8 scripts/package.sh
 
 echo "== compared byte for byte"
 status=0

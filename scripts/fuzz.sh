@@ -6,16 +6,17 @@
 # runs it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/steps.sh
 seconds=${1:-60}
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_candidates
+step "fuzz: build" cmake --build --preset fuzz --target fuzz_candidates
 
 # The boards the fuzzer finds interesting gather in build/fuzz/corpus and carry over to the next
 # run here; the seeds in fuzz/corpus are only read.
 mkdir -p build/fuzz/corpus build/fuzz/findings
 echo "== fuzzing the puzzle logic for $seconds s"
-build/fuzz/fuzz/fuzz_candidates -max_total_time="$seconds" -timeout=10 -max_len=4096 \
+step "fuzz: $seconds s" build/fuzz/fuzz/fuzz_candidates -max_total_time="$seconds" -timeout=10 -max_len=4096 \
   -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ \
   build/fuzz/corpus fuzz/corpus 2>&1 |
   sed -e '/^#[0-9]*\s*\(NEW\|REDUCE\)/d' -e '/Recommended dictionary/,/End of recommended dictionary/d'

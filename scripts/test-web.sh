@@ -4,12 +4,15 @@
 # and WebKit, and Orca on it. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/steps.sh
 scripts/install-deps.sh
 scripts/install-npm.sh  # puppeteer-core, which drives Firefox
 cmake --preset web >/dev/null
-cmake --build --preset web
-ctest --preset web -E orca
+step "web: build" cmake --build --preset web
+for suite in $(ctest --preset web -N -E orca | sed -n 's/^ *Test *#[0-9]*: //p'); do
+  step "web: $suite" ctest --preset web -R "^$suite\$"
+done
 # What Orca says depends on the timing of two browsers' events on a shared machine: once in about
 # ten runs Orca in Firefox reads a cell reached by an arrow by its text alone. A failing Orca test
 # runs once more; two failures fail the suite.
-ctest --preset web -R orca --repeat until-pass:2
+step "web: Orca" ctest --preset web -R orca --repeat until-pass:2

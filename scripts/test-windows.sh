@@ -4,7 +4,8 @@
 # is made on the first run and kept). Fails on any failure or on a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/steps.sh
 scripts/install-deps.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows
-ctest --preset windows
+step "Windows: build" cmake --build --preset windows
+step "Windows: suite" ctest --preset windows

@@ -1,10 +1,11 @@
 """The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
 with the engine as a column: the shared scenario table with its message, the layout at desktop
 and at compact sizes, the colour schemes, the words a screen reader gets, what the tab keeps
-through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"), and for a
-reader with low vision the narrowest window and the reader's own text spacing. Where a case is
-one of test_web_window.py's or test_web_reflow.py's, the engine runs that same case (through
-Tab, and low_vision.py). One browser of each engine and scheme serves all its cases (engines.py).
+through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"; steady
+typing up to a tab lost while it shows), and for a reader with low vision the narrowest window and
+the reader's own text spacing. Where a case is one of test_web_window.py's or
+test_web_reflow.py's, the engine runs that same case (through Tab, and low_vision.py). One browser
+of each engine and scheme serves all its cases (engines.py).
 Firefox and WebKit run windowed on a virtual screen of the test's own, with an accessibility bus
 where their words are read over AT-SPI.
 
@@ -194,6 +195,12 @@ def heard_after_a_reload(test, engine):
     page.reload()
     want = {"name": cell_name(8, "fylt inn i steg 3"), "description": ""}
     test.assertEqual(heard_words(page, "Text1_8", want), want)
+
+
+def steady_typing_up_to_a_reload(test, engine):
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's kept cases run this same case in Chromium")
+    kept_case(window.steady_typing_up_to_a_reload)(test, engine)
 
 
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
@@ -394,6 +401,7 @@ CASES = [
     ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
      kept_case(window.puss_ut_then_a_reload_is_empty)),
+    ("steady typing kept up to a reload", steady_typing_up_to_a_reload),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
 ]
