@@ -9,6 +9,7 @@
 #include "window/win32/single_line.h"
 #include "window/win32/text_conversion.h"
 #include "window/win32/uia_notification.h"
+#include "window/win32/window_class.h"
 
 namespace sudoku::win32 {
 
@@ -29,23 +30,10 @@ int IndexOf(HWND control, int first_id) {
   return index >= 0 && index < kCellCount ? index : -1;
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExW(instance, kClassName, &existing)) return;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = procedure;
-  wc.hInstance = instance;
-  // The grid icon, the same resource that Explorer shows for the program file.
-  wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID), IMAGE_ICON,
-                                           0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID),
-                                             IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  wc.lpszClassName = kClassName;
-  RegisterClassExW(&wc);
+// The grid icon, the same resource that Explorer shows for the program file.
+HICON GridIcon(HINSTANCE instance, int width, int height, UINT flags) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID), IMAGE_ICON,
+                                       width, height, flags | LR_SHARED));
 }
 
 }  // namespace
@@ -61,7 +49,11 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
       painter_(instance, scale_, options.system_colours),
       why_(instance, painter_),
       behaviour_(*this) {
-  RegisterWindowClass(instance_, &WindowProc);
+  // The large icon first: a shared icon is loaded once, in the size that it is first asked for.
+  HICON icon = GridIcon(instance_, 0, 0, LR_DEFAULTSIZE);
+  HICON small_icon =
+      GridIcon(instance_, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0);
+  RegisterWindowClass(instance_, kClassName, &WindowProc, icon, small_icon);
 
   // The restored size is the layout's client area; the system places the window.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -215,15 +207,9 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       return ControlColours(message, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers the whole surface
-    case WM_PAINT: {
-      const PaintDc dc(hwnd_);
-      PaintSurface(dc.get());
-      return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-      PaintSurface(reinterpret_cast<HDC>(wparam));
-      return 0;
+      return *PaintAll(hwnd_, message, wparam, [&](HDC dc) { PaintSurface(dc); });
     case WM_ACTIVATE:
       // A plain window forgets its focused control when another window takes the focus:
       // remember it here, and give it back in WM_SETFOCUS, which activation sends.

@@ -9,6 +9,7 @@
 #include "window/layout.h"
 #include "window/win32/gdi.h"
 #include "window/win32/text_conversion.h"
+#include "window/win32/window_class.h"
 
 namespace sudoku::win32 {
 namespace {
@@ -19,19 +20,6 @@ constexpr wchar_t kClassName[] = L"Sudokuhjelp.Hvorfor";
 // it names; in twips.
 constexpr int kBubbleLeft = layout::kShape1.left + layout::kShape1.width + 120;
 constexpr int kBubbleWidth = 3600;
-
-void RegisterBubbleClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExW(instance, kClassName, &existing)) return;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = procedure;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  wc.lpszClassName = kClassName;
-  RegisterClassExW(&wc);
-}
 
 // The bubble's place: beside the cell's row, moved in so that all of it lies inside `client`.
 RECT BubblePlace(const Scale& scale, int cell, SIZE size, const RECT& client) {
@@ -46,7 +34,7 @@ RECT BubblePlace(const Scale& scale, int cell, SIZE size, const RECT& client) {
 
 WhyBubble::WhyBubble(HINSTANCE instance, const Painter& painter)
     : instance_(instance), painter_(painter) {
-  RegisterBubbleClass(instance_, &BubbleProcedure);
+  RegisterWindowClass(instance_, kClassName, &BubbleProcedure);
 }
 
 void WhyBubble::Open(HWND parent, const Scale& scale, int cell, std::wstring_view words,
@@ -86,27 +74,16 @@ LRESULT CALLBACK WhyBubble::BubbleProcedure(HWND hwnd, UINT message, WPARAM wpar
   }
   auto* self = reinterpret_cast<WhyBubble*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  auto paint = [&](HDC dc) {
-    RECT client;
-    GetClientRect(hwnd, &client);
-    self->painter_.PaintWhyBubble(dc, client, WindowText(hwnd));
-  };
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers all of it
-    case WM_PAINT: {
-      const PaintDc dc(hwnd);
-      paint(dc.get());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      paint(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_NCDESTROY:
-      // Also when the main window goes with the bubble open.
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      if (self->bubble_ == hwnd) self->bubble_ = nullptr;
-      break;
+  if (const std::optional<LRESULT> painted = PaintAll(hwnd, message, wparam, [&](HDC dc) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        self->painter_.PaintWhyBubble(dc, client, WindowText(hwnd));
+      }))
+    return *painted;
+  if (message == WM_NCDESTROY) {
+    // Also when the main window goes with the bubble open.
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    if (self->bubble_ == hwnd) self->bubble_ = nullptr;
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
