@@ -182,15 +182,20 @@ void FollowsAChange() {
   t.True(same, "back in the first colours, the window is painted as before");
 }
 
+// A few givens, and Alt+H in Text1(8), whose words name Text1(0), (2), (10) and (32).
+void TypeWhyBoard(MuligheterWindow& w) {
+  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}})
+    driver::Type(w, w.Text1(cell), digit);
+  SetFocus(w.Text1(8));
+  driver::PressKey(w, 'H', /*alt=*/true);
+}
+
 // "Hvorfor?" in the registry's colours: the bubble's words readable, and the outline of the named
 // cells, shaded or not, as plain as a line.
 void WhyReadable() {
   MuligheterWindow w(instance, {});
   w.Show();
-  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}})
-    driver::Type(w, w.Text1(cell), digit);
-  SetFocus(w.Text1(8));
-  driver::PressKey(w, 'H', /*alt=*/true);
+  TypeWhyBoard(w);
   if (!t.True(w.why_bubble() != nullptr, "Alt+H opens the bubble")) return;
   const Ink words = InkOf(w.why_bubble(), w.scale().X(45));  // inside its edge
   std::printf("     the bubble's words %.2f : 1\n", words.contrast);
@@ -235,13 +240,18 @@ bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
 
 }  // namespace
 
-// With a file name: plays the givens and six steps, and writes the picture; else the tests.
+// With a file name: plays the givens and six steps, and writes the picture; with "why" after it,
+// the picture of Alt+H's bubble on a few givens instead; else the tests.
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc == 2) {
+  if (argc == 2 || argc == 3) {
     MuligheterWindow w(instance, {});
     w.Show();
-    PlaySixSteps(w);
-    SetFocus(w.Fyll_inn_knappen());
+    if (argc == 3 && std::wstring(argv[2]) == L"why") {
+      TypeWhyBoard(w);
+    } else {
+      PlaySixSteps(w);
+      SetFocus(w.Fyll_inn_knappen());
+    }
     driver::Pump(w);
     Sleep(300);
     driver::Pump(w);
