@@ -14,6 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
 step "packages installed" scripts/install-deps.sh
+# Every build dependency of the Debian package, and build-essential, is installed.
+step "build dependencies" dpkg-checkbuilddeps
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
