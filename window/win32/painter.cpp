@@ -18,7 +18,8 @@ constexpr COLORREF kPaperWhite = RGB(255, 255, 255);  // the picture's transpare
 // 96 dots per inch.
 constexpr int kMarkTwips = 30;
 constexpr int kWhyMarginTwips = 60;
-constexpr UINT kWhyTextFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
+// Text from the top left, broken between words, an "&" shown as it is.
+constexpr UINT kWrappedText = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
 
 COLORREF ToColorref(Colour colour) { return static_cast<COLORREF>(colour.value); }
 
@@ -32,8 +33,7 @@ void FilledRectangle(HDC dc, const RECT& at, COLORREF fill, HBRUSH outline) {
 void DrawLabel(HDC dc, const Font& font, const char* text, RECT at) {
   const Selection selected(dc, font.get());
   const std::wstring caption = Utf16(text);
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at,
-            DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at, kWrappedText);
 }
 
 // An outline `width` by `height` pixels thick, just inside `at`.
@@ -149,7 +149,7 @@ void Painter::PaintWhyBubble(HDC dc, const RECT& bubble, std::wstring_view words
   const Selection selected(dc, why_font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ToColorref(drawn_.window_text));
-  DrawTextW(dc, words.data(), static_cast<int>(words.size()), &text, kWhyTextFormat);
+  DrawTextW(dc, words.data(), static_cast<int>(words.size()), &text, kWrappedText);
 }
 
 SIZE Painter::WhyBubbleSize(std::wstring_view words, int width) const {
@@ -159,7 +159,7 @@ SIZE Painter::WhyBubbleSize(std::wstring_view words, int width) const {
   const MemoryDc dc;
   const Selection selected(dc.get(), why_font_.get());
   DrawTextW(dc.get(), words.data(), static_cast<int>(words.size()), &text,
-            kWhyTextFormat | DT_CALCRECT);
+            kWrappedText | DT_CALCRECT);
   return SIZE{width, text.bottom + 2 * edge_y};
 }
 
