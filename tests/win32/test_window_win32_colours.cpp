@@ -193,6 +193,35 @@ void FollowsAChange() {
   t.True(same, "back in the first colours, the window is painted as before");
 }
 
+// A few givens, and Alt+H in Text1(8), whose words name Text1(0), (2), (10) and (32).
+void TypeWhyBoard(MuligheterWindow& w) {
+  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}})
+    driver::Type(w, w.Text1(cell), digit);
+  SetFocus(w.Text1(8));
+  driver::PressKey(w, 'H', /*alt=*/true);
+}
+
+// "Hvorfor?" in the registry's colours: the bubble's words readable, and the outline of the named
+// cells, shaded or not, as plain as a line.
+void WhyReadable() {
+  MuligheterWindow w(instance, {});
+  w.Show();
+  TypeWhyBoard(w);
+  if (!t.True(w.why_bubble() != nullptr, "Alt+H opens the bubble")) return;
+  const Ink words = InkOf(w.why_bubble(), w.scale().X(45));  // inside its edge
+  std::printf("     the bubble's words %.2f : 1\n", words.contrast);
+  t.True(words.contrast >= 4.5, "the bubble's words at 4.5 : 1");
+  const driver::Rendering shown = driver::Rendering::OnScreen(w.hwnd());
+  for (const int cell : {0, 10}) {  // a plain cell and a shaded one
+    const RECT at = driver::PlaceOf(w.Text1(cell));
+    const Rgb outline = Plain(shown.At(at.left, (at.top + at.bottom) / 2));
+    const Rgb background = Plain(shown.At(at.left + w.scale().X(60), at.top + w.scale().Y(60)));
+    const double contrast = Contrast(outline, background);
+    std::printf("     %s's outline %.2f : 1\n", check::Indexed("Text1", cell).c_str(), contrast);
+    t.True(contrast >= 3, check::Indexed("Text1", cell) + ": its outline at 3 : 1");
+  }
+}
+
 // Writes what the screen shows of the window's client area, the controls on it included, as a
 // 24-bit BMP file: for the pictures in docs/.
 bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
@@ -222,13 +251,18 @@ bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
 
 }  // namespace
 
-// With a file name: plays the givens and six steps, and writes the picture; else the tests.
+// With a file name: plays the givens and six steps, and writes the picture; with "why" after it,
+// the picture of Alt+H's bubble on a few givens instead; else the tests.
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc == 2) {
+  if (argc == 2 || argc == 3) {
     MuligheterWindow w(instance, {});
     w.Show();
-    PlaySixSteps(w);
-    SetFocus(w.Fyll_inn_knappen());
+    if (argc == 3 && std::wstring(argv[2]) == L"why") {
+      TypeWhyBoard(w);
+    } else {
+      PlaySixSteps(w);
+      SetFocus(w.Fyll_inn_knappen());
+    }
     driver::Pump(w);
     Sleep(300);
     driver::Pump(w);
@@ -236,5 +270,6 @@ int wmain(int argc, wchar_t* argv[]) {
   }
   t.Case("readable in the registry's system colours", ReadableInTheRegistrysColours);
   t.Case("follows a change of the system colours", FollowsAChange);
+  t.Case("the answer to \"Hvorfor?\" readable", WhyReadable);
   return t.Finish();
 }
