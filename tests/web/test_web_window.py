@@ -978,7 +978,7 @@ WHY_CELL = 14
 WHY_WORDS = ("Rute rad 3, kolonne 3: muligheter 1, 5 og 6. 2 og 4 står i raden, i kolonne 2 og "
              "kolonne 6. 3 står i kolonnen, i rad 2.")
 WHY_MARKED = ["Text1_8", "Text1_13", "Text1_17"]
-MARK = (200, 80, 0)
+MARK = (180, 72, 0)  # the colour function's kWhyMark, drawn as it is in the light scheme
 
 # The bubble as the eye meets it: open or not, its text and box, the viewport, the asked cell's
 # and the marked cells' boxes (CSS pixels, rounded), the focus and the asked cell's text.
