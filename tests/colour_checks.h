@@ -76,6 +76,8 @@ inline Figures Measure(const sudoku::DrawnColours& d) {
   f.Line(Contrast(d.square, d.window));
   f.Line(Contrast(d.square, d.shaded));
   f.Line(Contrast(d.line, d.button_face));
+  for (const sudoku::Colour under : {d.window, d.shaded, d.button_face})
+    f.Line(Contrast(d.mark, under));
   f.shading = Contrast(d.shaded, d.window);
   f.closest_steps = std::min(Closest(digits), DeltaE(Q(d.single), Q(d.button_text)));
   return f;

@@ -55,6 +55,7 @@ class ColourScheme : public QObject {
     QCOMPARE(drawn.shaded.value, system.light_3d.value);
     QCOMPARE(drawn.line.value, system.line.value);
     QCOMPARE(drawn.square.value, Colour::Rgb(64, 64, 64).value);
+    QCOMPARE(drawn.mark.value, sudoku::kWhyMark.value);
     QCOMPARE(drawn.Of(sudoku::kSingleCandidateGreen).value, sudoku::kSingleCandidateGreen.value);
     QCOMPARE(drawn.Of(sudoku::kBlack).value, sudoku::kBlack.value);
     for (int k = 0; k < sudoku::kLegendSwatches; ++k)

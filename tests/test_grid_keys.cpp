@@ -1,9 +1,13 @@
 // The grid's keys: where each arrow leads from a cell and what a unit key says, read from the
 // shared behaviour; then the Qt window carrying them out, as a user at the keyboard meets them.
 #include <QAccessible>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "logic/board.h"
+#include "logic/candidates.h"
+#include "logic/cell_source.h"
 #include "tests/heard_announcements.h"
 #include "tests/window_fixture.h"
 #include "window/grid_keys.h"
@@ -19,6 +23,9 @@ using sudoku::ShownBoard;
 Q_DECLARE_METATYPE(sudoku::GridKey)
 
 namespace {
+
+// Cell index and text, as a table row gives them.
+using Texts = QList<QPair<int, QString>>;
 
 // A board as shown, with the given texts: cell index and text.
 ShownBoard BoardWith(std::initializer_list<std::pair<int, const char*>> texts) {
@@ -151,6 +158,113 @@ class GridKeys : public QObject {
     QTEST(QString::fromStdString(answer.words), "words");
   }
 
+  // Why a cell has its candidates: each digit it cannot take, named once with the first unit
+  // (row, column, box) that holds it and where it stands there; the cells named are marked.
+  void WhyKeySays_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QList<int>>("marked");
+    // 1 in the row; 3 in the column and the box, named with the column; 4 in the column; 6 only
+    // in the box.
+    const Texts two_left = {
+        {CellAt(2, 5), "1"}, {CellAt(1, 3), "3"}, {CellAt(6, 3), "4"}, {CellAt(1, 1), "6"}};
+    QTest::newRow("an empty cell with two candidates")
+        << two_left << CellAt(2, 3)
+        << "Rute rad 2, kolonne 3: muligheter 2 og 5. 1 står i raden, i kolonne 5. 3 og 4 står i "
+           "kolonnen, i rad 1 og rad 6. 6 står i boksen, i rad 1, kolonne 1."
+        << QList<int>{CellAt(1, 1), CellAt(1, 3), CellAt(2, 5), CellAt(6, 3)};
+    QTest::newRow("a single is sure")
+        << (Texts(two_left) << qMakePair(CellAt(2, 1), QStringLiteral("2"))) << CellAt(2, 3)
+        << "Rute rad 2, kolonne 3: 5 er sikker. 1 og 2 står i raden, i kolonne 1 og kolonne 5. 3 "
+           "og "
+           "4 står i kolonnen, i rad 1 og rad 6. 6 står i boksen, i rad 1, kolonne 1."
+        << QList<int>{CellAt(1, 1), CellAt(1, 3), CellAt(2, 1), CellAt(2, 5), CellAt(6, 3)};
+    QTest::newRow("an empty board gives every digit")
+        << Texts{} << CellAt(4, 4) << "Rute rad 4, kolonne 4: muligheter 1, 2, 3, 4, 5 og 6."
+        << QList<int>{};
+    QTest::newRow("no candidate left, every digit accounted for")
+        << Texts{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {CellAt(2, 1), "6"}} << 0
+        << "Rute rad 1, kolonne 1: ingen muligheter. 1, 2, 3, 4 og 5 står i raden, i kolonne 2, "
+           "kolonne 3, kolonne 4, kolonne 5 og kolonne 6. 6 står i kolonnen, i rad 2."
+        << QList<int>{1, 2, 3, 4, 5, CellAt(2, 1)};
+    QTest::newRow("a peer holding several digits is named for each")
+        << Texts{{1, "12"}, {CellAt(5, 1), "x"}} << 0
+        << "Rute rad 1, kolonne 1: muligheter 3, 4, 5 og 6. 1 og 2 står i raden, i kolonne 2."
+        << QList<int>{1};
+    QTest::newRow("a digit twice in one unit, both places")
+        << Texts{{3, "5"}, {5, "5"}} << 0
+        << "Rute rad 1, kolonne 1: muligheter 1, 2, 3, 4 og 6. 5 står i raden, i kolonne 4 og "
+           "kolonne 6."
+        << QList<int>{3, 5};
+    QTest::newRow("box places, joined so that their commas stay theirs")
+        << Texts{{CellAt(2, 2), "1"}, {CellAt(2, 3), "2"}} << 0
+        << "Rute rad 1, kolonne 1: muligheter 3, 4, 5 og 6. 1 og 2 står i boksen, i rad 2, "
+           "kolonne 2 og rad 2, kolonne 3."
+        << QList<int>{CellAt(2, 2), CellAt(2, 3)};
+    QTest::newRow("a filled cell with a clash says where")
+        << Texts{{CellAt(2, 3), "4"}, {CellAt(5, 3), "4"}, {CellAt(2, 6), "3"}} << CellAt(2, 3)
+        << "Rute rad 2, kolonne 3: 4. 4 står også i kolonnen, i rad 5." << QList<int>{CellAt(5, 3)};
+    QTest::newRow("a filled cell of two digits, spoken apart")
+        << Texts{{0, "12"}, {5, "2"}, {CellAt(2, 2), "1"}} << 0
+        << "Rute rad 1, kolonne 1: 1 2. 2 står også i raden, i kolonne 6. 1 står også i boksen, i "
+           "rad 2, kolonne 2."
+        << QList<int>{5, CellAt(2, 2)};
+    QTest::newRow("a filled cell without a clash says only its text")
+        << Texts{{0, "x7"}, {1, "7"}} << 0 << "Rute rad 1, kolonne 1: x7." << QList<int>{};
+  }
+  void WhyKeySays() {
+    QFETCH(Texts, texts);
+    QFETCH(int, cell);
+    QFETCH(QList<int>, marked);
+    ShownBoard board = BoardWith({});
+    for (const auto& [at, text] : texts) board.cells[at].text = text.toStdString();
+    const KeyAnswer answer = sudoku::Text1_KeyDown(board, cell, GridKey::kWhy, CellCaret{});
+    QVERIFY(answer.handled && answer.why);
+    QCOMPARE(answer.focus, -1);
+    QTEST(QString::fromStdString(answer.words), "words");
+    QList<int> named;
+    for (int i = 0; i < sudoku::kCellCount; ++i)
+      if (answer.marked.test(i)) named << i;
+    QCOMPARE(named, marked);
+  }
+
+  // Whatever the board, each digit an empty cell cannot take is named once, and the digits the
+  // words offer are its candidates as the window computes them.
+  void WhyKeyAgreesWithTheCandidates() {
+    QRandomGenerator random(45);
+    const QStringList pieces = {"", "", "", "1", "2", "3", "4", "5", "6", "12", "x", " 3", "66"};
+    for (int round = 0; round < 200; ++round) {
+      ShownBoard board = BoardWith({});
+      sudoku::CellTexts texts;
+      for (int i = 0; i < sudoku::kCellCount; ++i)
+        texts.texts[i] = board.cells[i].text =
+            pieces[random.bounded(static_cast<int>(pieces.size()))].toStdString();
+      sudoku::UnitTexts units;
+      sudoku::CandidateStrings candidates;
+      sudoku::ComputeCandidates(texts, units, candidates);
+      for (int cell = 0; cell < sudoku::kCellCount; ++cell) {
+        if (!texts.texts[cell].empty()) continue;
+        const QString words = QString::fromStdString(
+            sudoku::Text1_KeyDown(board, cell, GridKey::kWhy, CellCaret{}).words);
+        const QString said = words.section(QStringLiteral(": "), 1);
+        for (char digit = '1'; digit <= '6'; ++digit) {
+          const bool candidate = candidates[cell].find(digit) != std::string::npos;
+          // Named as gone: at the start of a sentence or in a list before "står i".
+          const QRegularExpression gone(QStringLiteral("(^|\\. )([1-6], |[1-6] og )*%1( og [1-6]|, "
+                                                       "[1-6])* står i")
+                                            .arg(QChar(digit)));
+          QVERIFY2(said.count(gone) == (candidate ? 0 : 1), qPrintable(words));
+        }
+        const QString offered = said.section(QLatin1Char('.'), 0, 0);
+        QString digits;
+        for (QChar c : offered)
+          if (c.isDigit()) digits += c;
+        QCOMPARE(digits, QString::fromStdString(candidates[cell]));
+      }
+    }
+  }
+
   // The Qt window: an arrow moves the focus and selects the whole text, so that typing replaces
   // it; a unit key types nothing and is heard; the edge is heard and keeps the focus.
   void WindowCarriesOutTheKeys() {
@@ -199,7 +313,7 @@ class GridKeys : public QObject {
     MuligheterWindow window;
     const QString description =
         QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description);
-    for (const char* key : {"Piltastene", "Alt+R", "Alt+K", "Alt+B"})
+    for (const char* key : {"Piltastene", "Alt+R", "Alt+K", "Alt+B", "Alt+H"})
       QVERIFY2(description.contains(QLatin1String(key)), key);
   }
 };

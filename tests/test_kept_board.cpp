@@ -150,6 +150,14 @@ class TestKeptBoard : public QObject {
     QTest::newRow("step too long for any integer")
         << replaced("step 2\n", "step 99999999999999999999999\n");
     QTest::newRow("focus past the last cell") << replaced("focus 3\n", "focus 36\n");
+    // Numbers only as the page writes them.
+    QTest::newRow("a step with leading zeros") << replaced("step 2\n", "step 002\n");
+    QTest::newRow("a zero with a leading zero") << replaced("cell - 0 0\n", "cell - 00 0\n");
+    QTest::newRow("a focus with a leading zero") << replaced("focus 3\n", "focus 03\n");
+    QTest::newRow("no focus written -01") << replaced("focus 3\n", "focus -01\n");
+    QTest::newRow("a focus of -0") << replaced("focus 3\n", "focus -0\n");
+    QTest::newRow("a step with a plus sign") << replaced("step 2\n", "step +2\n");
+    QTest::newRow("a length with a plus sign") << replaced("cell - 0 0\n", "cell - 0 +0\n");
     QTest::newRow("a cell filled in a later step than counted")
         << replaced("cell 00ff00 1 1\n", "cell 00ff00 3 1\n");
     QTest::newRow("an empty cell filled in a step") << replaced("cell - 0 0\n", "cell - 1 0\n");

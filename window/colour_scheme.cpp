@@ -157,6 +157,7 @@ DrawnColours ColoursToDraw(const RoleColours& system) {
     out.single = kSingleCandidateGreen;
     out.filled = kBlack;
     out.steps = kLegendColours;
+    out.mark = kWhyMark;
     return out;
   }
   const Colour face = system.button_face, cells = system.window;
@@ -178,6 +179,7 @@ DrawnColours ColoursToDraw(const RoleColours& system) {
   for (int k = 0; k < kLegendSwatches; ++k)
     out.steps[k] =
         Reach(kLegendColours[k], {{cells, kTextAim}, {out.shaded, kTextAim}, {face, kLineAim}});
+  out.mark = Reach(kWhyMark, {{cells, kLineAim}, {out.shaded, kLineAim}, {face, kLineAim}});
   return out;
 }
 

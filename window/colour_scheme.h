@@ -15,6 +15,10 @@ inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLineContrast = 3.0;
 inline constexpr double kShadingContrast = 1.3;
 
+// The outline of a cell that "Hvorfor?" names, and the edge of its bubble: an orange that no step
+// colour is near, 4.5 : 1 on white cells and 3.5 : 1 on shaded ones.
+inline constexpr Colour kWhyMark = Colour::Rgb(200, 80, 0);
+
 // The system's colours by role, as each front-end reads them from its platform.
 struct RoleColours {
   Colour button_face;  // the window's and the labels' background
@@ -34,6 +38,7 @@ struct DrawnColours {
   Colour single;  // a label with one candidate
   Colour filled;  // a filled cell's bold label
   std::array<Colour, kLegendSwatches> steps;  // the digits of steps 1..6, and their swatches
+  Colour mark;                                // kWhyMark as drawn
 
   // The colour drawn for one of the window's fixed colours: a step colour, the singles' green or
   // the filled labels' black. Any other colour is drawn as it is.

@@ -2,9 +2,11 @@
 #include "window/grid_keys.h"
 
 #include <cassert>
+#include <utility>
 
 #include "logic/board.h"
 #include "window/accessible_names.h"
+#include "window/why_words.h"
 
 namespace sudoku {
 namespace {
@@ -33,8 +35,9 @@ bool LeavesText(GridKey key, const CellCaret& caret) {
 
 }  // namespace
 
-std::optional<GridKey> UnitKeyFor(char letter) {
+std::optional<GridKey> AltKeyFor(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (letter == kWhyLetter) return GridKey::kWhy;
   for (const UnitKey& row : kUnitKeys)
     if (row.letter == letter) return row.key;
   return std::nullopt;
@@ -50,6 +53,10 @@ KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const Ce
   for (const UnitKey& row : kUnitKeys)
     if (row.key == key)
       return {.handled = true, .words = UnitWords(board, row.unit, UnitOf(row.unit, cell))};
+  if (key == GridKey::kWhy) {
+    WhyAnswer why = WhyWords(board, cell);
+    return {.handled = true, .words = std::move(why.words), .why = true, .marked = why.marked};
+  }
 
   for (const ArrowStep& step : kArrowSteps) {
     if (step.key != key) continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace sudoku {
 
-// The arrows without a modifier; the unit keys with Alt.
-enum class GridKey { kUp, kDown, kLeft, kRight, kReadRow, kReadColumn, kReadBox };
+// The arrows without a modifier; the unit keys and the why key with Alt.
+enum class GridKey { kUp, kDown, kLeft, kRight, kReadRow, kReadColumn, kReadBox, kWhy };
 
 // Alt and the first letter of the unit's Norwegian name: Rad, Kolonne, Boks.
 struct UnitKey {
@@ -27,15 +28,20 @@ inline constexpr std::array<UnitKey, 3> kUnitKeys = {{
     {'B', GridKey::kReadBox, UnitKind::kBox},
 }};
 
-// The unit key for a letter pressed with Alt, in either case; none for any other letter.
-std::optional<GridKey> UnitKeyFor(char letter);
+// Alt and H, for "hvorfor": why the cell has its candidates.
+inline constexpr char kWhyLetter = 'H';
+
+// The key for a letter pressed with Alt, in either case: a unit key or the why key; none for any
+// other letter.
+std::optional<GridKey> AltKeyFor(char letter);
 
 // Said when an arrow would leave the grid: the focus stays.
 inline constexpr char kEdgeWords[] = "Kant";
 
 // Tells a screen-reader user the keys once, as the window's description.
 inline constexpr char kGridKeysHelp[] =
-    "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og Alt+B boksen.";
+    "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og Alt+B boksen. "
+    "Alt+H sier hvorfor ruten har sine muligheter.";
 
 // Where the caret stands in the focused cell, counted in the toolkit's own characters.
 struct CellCaret {
@@ -49,6 +55,10 @@ struct KeyAnswer {
   bool handled = false;  // false: the cell does with the key what it always does
   int focus = -1;        // a cell to move the focus to, with its whole text selected; -1: none
   std::string words;     // to announce politely, the focus staying; empty: nothing
+  // The why key's answer is also shown in a bubble beside the cell, with the cells that its words
+  // name marked, until the next key, click or change of focus.
+  bool why = false;
+  std::bitset<kCellCount> marked;
 };
 
 // Where an arrow took the focus, in words: the cell's name and the words beside it, for a screen

@@ -46,7 +46,8 @@ class Reader {
       ok_ = false;
   }
 
-  // A decimal integer, in min..max.
+  // A decimal integer, in min..max, as std::to_string writes it: no plus sign, no leading zero,
+  // no "-0".
   long long Number(long long min, long long max) {
     long long value = 0;
     // Digits only, and a minus sign only where the number may be below zero.
@@ -58,6 +59,13 @@ class Reader {
     const char* end = begin + rest_.size();
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop == begin || value < min || value > max) {
+      ok_ = false;
+      return min;
+    }
+    // At least one digit was read, after the sign if there is one.
+    const bool minus = *begin == '-';
+    const char* digits = begin + (minus ? 1 : 0);
+    if ((*digits == '0' && stop - digits > 1) || (minus && value == 0)) {
       ok_ = false;
       return min;
     }

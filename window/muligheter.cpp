@@ -1,6 +1,7 @@
 // The window's handlers, the candidate display and the fill-in step.
 #include "window/muligheter.h"
 
+#include <cassert>
 #include <limits>
 
 #include "logic/cell_source.h"
@@ -64,9 +65,14 @@ void Muligheter::Puss_ut_knappen_Click() {
 }
 
 void Muligheter::Restore(const KeptBoard& kept) {
+  // ReadKeptText gives no other board: the step count fits the state's, and every cell's fill
+  // step is one of those counted, none for an empty cell.
+  assert(kept.step_number >= 0 && kept.step_number <= std::numeric_limits<std::int16_t>::max());
   state_.AutoUpdate = false;
   for (int i = 0; i < kCellCount; ++i) {
     const KeptCell& cell = kept.cells[i];
+    assert(cell.filled_in_step >= 0 && cell.filled_in_step <= kept.step_number);
+    assert(!cell.text.empty() || cell.filled_in_step == 0);
     if (cell.colour) ColourCell(i, *cell.colour);
     WriteCell(i, cell.text);
     // A cell that would not take the text as kept holds something no fill step wrote.

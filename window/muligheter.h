@@ -45,6 +45,7 @@ class Muligheter {
   void Puss_ut_knappen_Click();
   // After Form_Load: shows a kept board again as it was shown, and goes on from its step count.
   // The texts go into the cells as a bulk change, as the clear button's do; nothing is announced.
+  // kept: as ReadKeptText gives it.
   void Restore(const KeptBoard& kept);
 
   // Procedures.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "logic/board.h"
+#include "window/spoken_text.h"
 
 namespace sudoku {
 namespace {
@@ -31,17 +32,6 @@ const UnitRow& RowFor(UnitKind kind) {
     if (row.kind == kind) return row;
   assert(false && "every kind has a row");
   return kUnits[0];
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Speech reads a run of digits as one number ("12" as twelve): a space between each two keeps
-// them digits, and tells them apart from the comma between cells.
-void AppendSpoken(std::string_view text, std::string& words) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i > 0 && IsDigit(text[i - 1]) && IsDigit(text[i])) words += ' ';
-    words += text[i];
-  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 """The page in the three browser engines, Chromium's, Firefox's and WebKit, as one table of cases
 with the engine as a column: the shared scenario table with its message, the layout at desktop
 and at compact sizes, the colour schemes, the words a screen reader gets, what the tab keeps
-through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"), and for a
-reader with low vision the narrowest window and the reader's own text spacing. Where a case is
-one of test_web_window.py's or test_web_reflow.py's, the engine runs that same case (through
-Tab, and low_vision.py). One browser of each engine and scheme serves all its cases (engines.py).
+through a reload (the scenario table again with reloads in it; a new tab; "Puss ut"; steady
+typing up to a tab lost while it shows), and for a reader with low vision the narrowest window and
+the reader's own text spacing. Where a case is one of test_web_window.py's or
+test_web_reflow.py's, the engine runs that same case (through Tab, and low_vision.py). One browser
+of each engine and scheme serves all its cases (engines.py).
 Firefox and WebKit run windowed on a virtual screen of the test's own, with an accessibility bus
 where their words are read over AT-SPI.
 
@@ -196,6 +197,12 @@ def heard_after_a_reload(test, engine):
     test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
+def steady_typing_up_to_a_reload(test, engine):
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's kept cases run this same case in Chromium")
+    kept_case(window.steady_typing_up_to_a_reload)(test, engine)
+
+
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
 DESKTOP_SIZES = [(1024, 768), (800, 800), (1024, 600)]
 COMPACT_SIZES = [(799, 800), (1024, 599), (390, 844)]
@@ -330,7 +337,7 @@ WORDS = [
         ("Text1_35", cell_name(35, "muligheter 1, 2, 3, 4, 5, 6"), ""),
         ("Mulighter_9", "123456", "Muligheter rad 2, kolonne 4"),
         ("Muligheter", "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
-                       "Alt+B boksen.", ""),
+                       "Alt+B boksen. Alt+H sier hvorfor ruten har sine muligheter.", ""),
         ("Fyll_inn_knappen", "Fyll inn sikre", ""),
         ("Puss_ut_knappen", "Puss ut", "")]),
     ("1 to 4 typed in row 1", [("type", 0, "1"), ("type", 1, "2"), ("type", 2, "3"),
@@ -394,6 +401,7 @@ CASES = [
     ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
      kept_case(window.puss_ut_then_a_reload_is_empty)),
+    ("steady typing kept up to a reload", steady_typing_up_to_a_reload),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
 ]

@@ -536,21 +536,19 @@ def type_puzzle_and_fill_twice(page):
     page.type(8, "")  # the focus back in a cell
 
 
-# Stops the page from keeping anything as it is hidden or left, as when its process is killed.
+# Stops the page from writing to the tab's store from now on, as when its process is killed: it
+# keeps nothing as it is hidden or left, whichever engine runs it.
 NO_KEEPING_ON_THE_WAY_OUT = """
-for (const kind of ['visibilitychange', 'pagehide'])
-  addEventListener(kind, (event) => event.stopImmediatePropagation(), {capture: true});"""
+Storage.prototype.setItem = Storage.prototype.removeItem = function () {};"""
 
-# Counts the writes to the tab's store from now on, and notes the times of the last write and the
-# last edit of a cell.
-COUNT_WRITES = """
-window.writes = 0;
-window.lastWrite = window.lastInput = 0;
-addEventListener('input', () => { lastInput = performance.now(); }, {capture: true});
+# Notes from now on the times of each edit of a cell and of each write to the tab's store.
+LOG_WRITES = """
+window.edits = [];
+window.writes = [];
+addEventListener('input', () => edits.push(performance.now()), {capture: true});
 const set = Storage.prototype.setItem;
 Storage.prototype.setItem = function (...args) {
-  ++writes;
-  lastWrite = performance.now();
+  writes.push(performance.now());
   return set.apply(this, args);
 };"""
 
@@ -655,24 +653,51 @@ def frozen_and_resumed_in_its_tab(test, page):
 
 
 def lost_while_it_shows_after_typing_pauses(test, page):
-    """A megabyte in a cell: a burst of keys writes it at most once or twice, not at each key; a
-    pause keeps the board, which comes back even when the page is lost without a chance to keep
-    it as it goes."""
+    """A megabyte in a cell: a burst of keys writes it far fewer times than there are keys, not
+    at each key; a pause keeps the board, which comes back even when the page is lost without a
+    chance to keep it as it goes."""
     put_long_text(page, 20, "1", 1000000)
     page.type(0, "")
-    page.read(COUNT_WRITES)
-    page.cell(0).send_keys("3" * 20)
-    test.assertEqual(page.board()["labels"][0]["caption"], "3" * 20)
+    page.read(LOG_WRITES)
+    keys = "3" * 20
+    page.cell(0).send_keys(keys)
+    test.assertEqual(page.board()["labels"][0]["caption"], keys)
     # Until the page has kept the board after the last key.
     page.driver.set_script_timeout(60)  # a second or so; only a hung page waits this long
     page.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
-        (function wait() { if (lastWrite > lastInput) done(); else setTimeout(wait, 50); })();""")
-    test.assertIn(page.read("return writes"), (1, 2))
+        (function wait() {
+          if (writes.length && writes.at(-1) > edits.at(-1)) done(); else setTimeout(wait, 50);
+        })();""")
+    test.assertEqual(page.read("return edits.length"), len(keys))
+    test.assertLess(page.read("return writes.length"), len(keys))
     before = shown(page)
     page.read(NO_KEEPING_ON_THE_WAY_OUT)
     page.reload()
     test.assertEqual(shown(page), before)
+
+
+def steady_typing_up_to_a_reload(test, page):
+    """Typing that never pauses for the second the page waits for, a key every half second for
+    four seconds: the board is kept while the typing goes on, though not at each key, and a tab
+    lost while it shows comes back with what was typed up to the last time it was kept."""
+    keys = "12345612"
+    page.type(0, "")
+    page.read(LOG_WRITES)
+    for key in keys:
+        page.type(0, key)
+        time.sleep(0.5)
+    log = page.read("return {edits: edits, writes: writes}")
+    page.read(NO_KEEPING_ON_THE_WAY_OUT)
+    page.reload()
+    edits, writes = log["edits"], log["writes"]
+    test.assertEqual(len(edits), len(keys))
+    test.assertTrue(writes and writes[0] < edits[-1], "nothing kept while the typing went on")
+    test.assertLess(len(writes), len(keys))
+    kept = page.board()["cells"][0]["text"]
+    test.assertTrue(keys.startswith(kept), kept)
+    # At least what the last write noted held, and whatever was written after it.
+    test.assertGreaterEqual(len(kept), sum(edit < writes[-1] for edit in edits))
 
 
 def a_full_store_keeps_nothing(test, page):
@@ -737,6 +762,7 @@ KEPT_CASES = [
     ("frozen and resumed", frozen_and_resumed),
     ("lost while it shows, after typing in a megabyte cell pauses",
      lost_while_it_shows_after_typing_pauses),
+    ("lost while it shows, amid steady typing", steady_typing_up_to_a_reload),
     ("a full store keeps nothing and drops the older copy", a_full_store_keeps_nothing),
     ("markup typed comes back as text", markup_comes_back_as_text),
     ("damaged: empty", damaged(lambda kept: "")),
@@ -942,7 +968,7 @@ class GridKeys(PageTest):
 
     def test_the_page_names_its_keys(self):
         name = self.page.accessibility("Muligheter")["name"]
-        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B"):
+        for key in ("Piltastene", "Alt+R", "Alt+K", "Alt+B", "Alt+H"):
             self.assertIn(key, name)
 
 

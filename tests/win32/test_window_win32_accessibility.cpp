@@ -151,7 +151,7 @@ void ArrowsAndUnitKeys() {
   t.Equal(window.name, std::wstring(L"Sudoku"), "window name");
   t.Equal(window.description,
           std::wstring(L"Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
-                       L"Alt+B boksen."),
+                       L"Alt+B boksen. Alt+H sier hvorfor ruten har sine muligheter."),
           "window description: its keys");
 
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,

@@ -30,7 +30,7 @@ std::optional<GridKey> KeyOf(const QKeyEvent& event) {
     }
   }
   if (modifiers == Qt::AltModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-    return UnitKeyFor(static_cast<char>(event.key()));
+    return AltKeyFor(static_cast<char>(event.key()));
   return std::nullopt;
 }
 

@@ -18,6 +18,8 @@ EM_JS(void, sudoku_dom_init, (), {
   const line_break = new RegExp("[" + String.fromCharCode(10, 13) + "]");
   Module.dom = {
     container: document.getElementById("Muligheter"),
+    // The tab's store holds the board under this one name.
+    boardKey: "sudokuhjelp-board",
     elements: [],
     text(bytes, length) {
       // The usual digit, caption or description is short ASCII: quicker by hand than by the
@@ -376,11 +378,11 @@ EM_JS(void, sudoku_dom_set_custom_colour, (const char* name, int red, int green,
     style.setProperty(UTF8ToString(name), "rgb(" + red + "," + green + "," + blue + ")");
 });
 
-// The tab's store holds the board under one name; a value there is read as outside input.
+// A value in the tab's store is read as outside input.
 EM_JS(char*, sudoku_dom_kept_in_tab, (int* length), {
   let kept = null;
   try {
-    kept = sessionStorage.getItem("sudokuhjelp-board");
+    kept = sessionStorage.getItem(Module.dom.boardKey);
   } catch (error) {  // storage turned off: nothing was kept
     return 0;
   }
@@ -391,13 +393,14 @@ EM_JS(char*, sudoku_dom_kept_in_tab, (int* length), {
 });
 
 EM_JS(void, sudoku_dom_keep_in_tab, (const char* text, int length), {
-  const value = Module.dom.text(text, length);
+  const dom = Module.dom;
+  const value = dom.text(text, length);
   try {
-    sessionStorage.setItem("sudokuhjelp-board", value);
+    sessionStorage.setItem(dom.boardKey, value);
   } catch (error) {
     // Full, or turned off: the older copy goes too, and the page goes on.
     try {
-      sessionStorage.removeItem("sudokuhjelp-board");
+      sessionStorage.removeItem(dom.boardKey);
     } catch (ignored) {
     }
   }
@@ -417,19 +420,22 @@ EM_JS(void, sudoku_dom_listen_for_put_away, (), {
   window.addEventListener("pagehide", dom.keepNow);
 });
 
-// A keystroke only notes its time; the one timer looks at it when it runs out.
-EM_JS(void, sudoku_dom_keep_when_quiet, (int quiet_ms), {
+// A keystroke only notes its time; the one timer looks at it when it runs out. Steady typing
+// never pauses: the first change not yet kept waits `longest_ms` at most.
+EM_JS(void, sudoku_dom_keep_when_quiet, (int quiet_ms, int longest_ms), {
   const dom = Module.dom;
-  dom.lastChange = performance.now();
+  const now = performance.now();
+  dom.lastChange = now;
   if (dom.keepTimer) return;
+  const due = now + longest_ms;
   const check = () => {
-    const wait = dom.lastChange + quiet_ms - performance.now();
+    const wait = Math.min(dom.lastChange + quiet_ms, due) - performance.now();
     if (wait > 0)
       dom.keepTimer = setTimeout(check, wait);
     else
       dom.keepNow();
   };
-  dom.keepTimer = setTimeout(check, quiet_ms);
+  dom.keepTimer = setTimeout(check, Math.min(quiet_ms, longest_ms));
 });
 
 EM_JS(int, sudoku_dom_focused_element, (), {
@@ -534,7 +540,9 @@ std::optional<std::string> KeptInTab() {
 
 void KeepInTab(std::string_view text) { sudoku_dom_keep_in_tab(text.data(), Length(text)); }
 void ListenForPutAway() { sudoku_dom_listen_for_put_away(); }
-void KeepWhenQuiet(int quiet_ms) { sudoku_dom_keep_when_quiet(quiet_ms); }
+void KeepWhenQuiet(int quiet_ms, int longest_ms) {
+  sudoku_dom_keep_when_quiet(quiet_ms, longest_ms);
+}
 Element FocusedElement() { return sudoku_dom_focused_element(); }
 
 void ShowDialog(std::string_view title, std::string_view text) {

@@ -90,8 +90,9 @@ void KeepInTab(std::string_view text);
 // Calls sudoku_keep_board() whenever the page may be put away or thrown out: when it is hidden
 // (another tab or app, a phone's screen off) and when it is left (reload, back, closing).
 void ListenForPutAway();
-// Calls sudoku_keep_board() once `quiet_ms` have passed with no further call of this.
-void KeepWhenQuiet(int quiet_ms);
+// Calls sudoku_keep_board() once `quiet_ms` have passed with no further call of this, or once
+// `longest_ms` have passed since the first call that it has not yet answered, whichever is first.
+void KeepWhenQuiet(int quiet_ms, int longest_ms);
 // The element that has the focus, or -1 for none of the page's own.
 Element FocusedElement();
 

@@ -41,8 +41,10 @@ std::string FontDeclaration(const layout::Font& font) {
          "px * var(--font-scale, 1) * var(--zoom, 1)) " + families + ";";
 }
 
-// How long typing must pause before the board is kept.
+// How long typing must pause before the board is kept, and how long a change waits at most while
+// typing goes on without a pause.
 constexpr int kKeepAfterTypingMs = 1000;
+constexpr int kKeepWhileTypingMs = 2000;
 
 std::string Indexed(const char* name, int index) { return name + ('_' + std::to_string(index)); }
 
@@ -205,9 +207,10 @@ void MuligheterPage::BuildSurface() {
 void MuligheterPage::CellInput(int cell, std::string_view text) {
   behaviour_.Text1_Change(cell, text);
   // Not at every keystroke, which in a cell of a megabyte would write a megabyte each: once the
-  // typing pauses, in case the tab is lost while it shows, as it is when hidden.
+  // typing pauses, and every few seconds while it goes on, in case the tab is lost while it
+  // shows (a phone short of memory, a crash), where it gets no word that it is hidden.
   kept_current_ = false;
-  KeepWhenQuiet(kKeepAfterTypingMs);
+  KeepWhenQuiet(kKeepAfterTypingMs, kKeepWhileTypingMs);
 }
 
 void MuligheterPage::ButtonClick(Button which) {
@@ -229,7 +232,7 @@ bool MuligheterPage::CellArrow(int cell, int arrow, int position, int length, in
 }
 
 bool MuligheterPage::CellAltLetter(int cell, char letter) {
-  const std::optional<GridKey> key = UnitKeyFor(letter);
+  const std::optional<GridKey> key = AltKeyFor(letter);
   return key && CellKey(cell, *key, CellCaret{});
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "logic/board.h"
 #include "window/web/picture.h"
 #include "window/web/screens.h"
 
@@ -33,7 +34,7 @@ void AddCandidateLabelRules(std::vector<std::string>& rules) {
     std::string ids;
   };
   std::vector<Room> rooms;
-  for (int i = 0; i < 36; ++i) {
+  for (int i = 0; i < kCellCount; ++i) {
     const layout::Rect at = layout::LabelRect(i);
     const int top = Px(at.top), bottom = Px(at.top + at.height);
     int above = 0, below = 1 << 20;

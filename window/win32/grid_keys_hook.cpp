@@ -55,7 +55,7 @@ LRESULT CALLBACK GridKeysProcedure(HWND edit, UINT message, WPARAM wparam, LPARA
     case WM_SYSKEYDOWN:
       // Alt is down for a system key, but F10 alone comes this way too.
       if (wparam >= 'A' && wparam <= 'Z' && Down(VK_MENU) && !Down(VK_SHIFT) && !Down(VK_CONTROL)) {
-        if (const std::optional<GridKey> key = UnitKeyFor(static_cast<char>(wparam));
+        if (const std::optional<GridKey> key = AltKeyFor(static_cast<char>(wparam));
             key && hook->listener->OnGridKey(edit, *key, CellCaret{})) {
           hook->swallow_char = true;
           return 0;
