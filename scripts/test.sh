@@ -14,8 +14,9 @@
 # total and the load average.
 #
 # scripts/test.sh --quick: the quick tier, to run while working: builds the development preset
-# (incrementally) and runs its in-process suites, those labelled "offscreen" (the logic, the
-# behaviour, the kept board, keys, colours, layout and the window offscreen), side by side.
+# (incrementally) and runs its tests labelled "quick", side by side: the in-process suites (the
+# logic, the behaviour, the kept board, keys, colours, layout and the window offscreen) and the
+# docs' check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
