@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, where missing.
+# Installs the Debian packages the build, the program and the tests need, where missing. The Debian
+# package's build dependencies, build-essential with them, come from debian/control itself, so that
+# the test command's package build never needs one this list forgot.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -14,7 +17,6 @@ packages=(
   clang libclang-rt-14-dev                    # the fuzz target: libFuzzer and the sanitizers (fuzz.sh)
   desktop-file-utils appstream                # validators of the menu and software-centre entries
   dpkg-dev file                               # the Debian package's dependencies (dpkg-shlibdeps)
-  debhelper                                   # builds the Debian package (debian/rules)
   lintian man-db                              # checks the Debian package and its manual page
   autopkgtest                                 # the package's tests, on it installed (debian/tests)
   devscripts                                  # hardening-check, on the packaged program
@@ -39,10 +41,20 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# dpkg-checkbuilddeps (of dpkg-dev) reads debian/control's Build-Depends, every build profile's,
+# and demands build-essential too.
+build_deps_met() { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }
+[ ${#missing[@]} -eq 0 ] && build_deps_met && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends)
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${apt_get[@]}" install "${missing[@]}"
+fi
+if ! build_deps_met; then
+  echo "Installing the Debian package's build dependencies, from debian/control"
+  "${apt_get[@]}" build-dep ./
+fi

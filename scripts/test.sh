@@ -27,6 +27,8 @@ if [ "${1:-}" = --quick ]; then
   exit
 fi
 step "packages installed" scripts/install-deps.sh
+# Every build dependency of the Debian package, and build-essential, is installed.
+step "build dependencies" dpkg-checkbuilddeps
 # The development build is the quick tier's: each of its suites runs here, under the sanitizers,
 # and its in-process ones again in the Debian package's build, optimised.
 echo "== asan"

@@ -1,11 +1,12 @@
 """Screenshots of the web page in headless Chromium, with a few givens typed in.
 
 Usage: web_screenshot.py SITE_FOLDER OUT.png WIDTH HEIGHT SCALE [--touch | --zoomed]
-                         [CELL=TEXT | fill | MEDIA:VALUE ...]
+                         [CELL=TEXT | fill | why=CELL | MEDIA:VALUE ...]
 A screen below 800 across or 600 down, or any with --touch (a tablet), is shown as a touch screen
 shows it: touch, and a device pixel ratio of SCALE. With --zoomed it is a desktop browser's
 window zoomed to SCALE (a mouse, a classic scroll bar), and the picture shows the whole page as
-it scrolls down, screen after screen. "fill" clicks "Fyll inn sikre"; a media feature such as
+it scrolls down, screen after screen. "fill" clicks "Fyll inn sikre"; "why=CELL", last, asks the
+cell why (Alt+H) and shows the page with its bubble open; a media feature such as
 prefers-color-scheme:dark or forced-colors:active is emulated.
 """
 
@@ -16,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
 import browser  # noqa: E402
+from page import Keys, Page  # noqa: E402
 
 
 # The screens of a page scrolled down one after another, joined in one PNG (base64): Chromium's
@@ -68,17 +70,29 @@ def main():
                         phone=not zoomed and (touch or width < 800 or height < 600))
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": media})
         browser.open_page(driver, address)
+        asked = None
         for action in actions:
             if action == "fill":
                 driver.find_element("id", "Fyll_inn_knappen").click()
                 continue
             cell, text = action.split("=", 1)
+            if cell == "why":
+                asked = "Text1_%s" % text
+                continue
             driver.find_element("id", "Text1_%s" % cell).send_keys(text)
-        # The picture drawn and the focus in a cell nobody typed into, as after a first look.
+        # The picture drawn and the focus in a cell nobody typed into, as after a first look; or
+        # in the cell asked why, its caret hidden, the question open.
         driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            document.getElementById('Text1_35').focus();
-            document.getElementById('Image1').decode().then(() => requestAnimationFrame(done));""")
+            const [asked, done] = arguments;
+            const cell = document.getElementById(asked || 'Text1_35');
+            if (asked) cell.style.caretColor = 'transparent';
+            cell.focus();
+            document.getElementById('Image1').decode().then(() => requestAnimationFrame(done));""",
+            asked)
+        if asked:
+            Page(driver, address).press_with(Keys.ALT, "h")
+            driver.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
         if zoomed:
             shot = whole_page(driver)

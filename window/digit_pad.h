@@ -11,6 +11,7 @@ enum class Action {
   kDigit,     // replaces the cell's text with the digit, as typing it over the selected text
   kErase,     // empties the cell
   kKeyboard,  // brings up the system keyboard for the cell, until the focus leaves it
+  kWhy,       // asks the cell why it has its candidates, as Alt+H does
 };
 
 struct Key {
@@ -23,8 +24,8 @@ struct Key {
 // The pad as a screen reader names the group of its keys.
 inline constexpr char kGroupName[] = "Sifre";
 
-// Reading order: the digits, then erase, then the keyboard.
-inline constexpr std::array<Key, 8> kKeys = {{
+// Reading order: the digits, then erase, then the keyboard, then the question.
+inline constexpr std::array<Key, 9> kKeys = {{
     {"Sifer_1", "1", nullptr, Action::kDigit},
     {"Sifer_2", "2", nullptr, Action::kDigit},
     {"Sifer_3", "3", nullptr, Action::kDigit},
@@ -33,6 +34,7 @@ inline constexpr std::array<Key, 8> kKeys = {{
     {"Sifer_6", "6", nullptr, Action::kDigit},
     {"Slett", "\u232B", "Slett", Action::kErase},
     {"Tastatur", "\u2328", "Tastatur", Action::kKeyboard},
+    {"Hvorfor", "?", "Hvorfor", Action::kWhy},
 }};
 
 }  // namespace sudoku::pad

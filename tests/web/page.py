@@ -140,6 +140,9 @@ class Page:
         """Keys sent to whatever has the focus."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def press_with(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
     def press_shifted(self, key):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key).key_up(Keys.SHIFT).perform()
 

@@ -106,6 +106,15 @@ class Tab(Page):
     def read(self, script):
         return self.session.execute_script(script)
 
+    def press(self, *keys):
+        self.session.press(*keys)
+
+    def press_with(self, modifier, key):
+        self.session.press_with(modifier, key)
+
+    def screenshot(self):
+        return self.session.screenshot()
+
     def announced(self):
         """What the page's live region says now (the words each engine hands on are the
         "words" case's)."""
@@ -177,7 +186,7 @@ def scenarios_with_reloads(test, engine):
 
 
 def kept_case(case):
-    """A case of what the tab keeps (test_web_window's), in the engine's tab."""
+    """A case of test_web_window's (of what the tab keeps, say), in the engine's tab."""
     def run(test, engine):
         tab = Tab(session(test, engine))
         tab.load()
@@ -197,10 +206,13 @@ def heard_after_a_reload(test, engine):
     test.assertEqual(heard_words(page, "Text1_8", want), want)
 
 
-def steady_typing_up_to_a_reload(test, engine):
-    if engine == "chromium":
-        test.skipTest("test_web_window.py's kept cases run this same case in Chromium")
-    kept_case(window.steady_typing_up_to_a_reload)(test, engine)
+def run_elsewhere_in_chromium(case, where):
+    """A case of test_web_window's in Firefox and WebKit; its `where` runs it in Chromium."""
+    def run(test, engine):
+        if engine == "chromium":
+            test.skipTest("test_web_window.py's %s runs this same case in Chromium" % where)
+        kept_case(case)(test, engine)
+    return run
 
 
 # Desktop screens, where the window shows as laid out; the smallest of them and a step under.
@@ -401,9 +413,12 @@ CASES = [
     ("a new tab starts empty", kept_case(window.a_new_tab_starts_empty)),
     ("Puss ut then a reload gives an empty board",
      kept_case(window.puss_ut_then_a_reload_is_empty)),
-    ("steady typing kept up to a reload", steady_typing_up_to_a_reload),
+    ("steady typing kept up to a reload",
+     run_elsewhere_in_chromium(window.steady_typing_up_to_a_reload, "KeptInTheTab")),
     ("no sideways scrolling in the narrowest window", reflow),
     ("the reader's text spacing", text_spacing),
+    ("why a cell has its candidates, said and shown",
+     run_elsewhere_in_chromium(window.why_asked_and_closed, "Why")),
 ]
 
 

@@ -972,6 +972,183 @@ class GridKeys(PageTest):
             self.assertIn(key, name)
 
 
+# A board where cell 14 (row 3, column 3) has lost 2 and 4 to its row and 3 to its column.
+WHY_GIVENS = [(0, "1"), (8, "3"), (13, "4"), (33, "6"), (17, "2")]
+WHY_CELL = 14
+WHY_WORDS = ("Rute rad 3, kolonne 3: muligheter 1, 5 og 6. 2 og 4 står i raden, i kolonne 2 og "
+             "kolonne 6. 3 står i kolonnen, i rad 2.")
+WHY_MARKED = ["Text1_8", "Text1_13", "Text1_17"]
+MARK = (200, 80, 0)
+
+# The bubble as the eye meets it: open or not, its text and box, the viewport, the asked cell's
+# and the marked cells' boxes (CSS pixels, rounded), the focus and the asked cell's text.
+_READ_BUBBLE = """
+const box = (element) => {
+  const r = element.getBoundingClientRect();
+  return [r.left, r.top, r.right, r.bottom].map(Math.round);
+};
+const bubble = document.getElementById('Boble');
+const marked = [...document.querySelectorAll('.Marked')];
+return {open: bubble.matches(':popover-open'), text: bubble.textContent, box: box(bubble),
+        view: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        cell: box(document.getElementById(arguments[0])),
+        marked: marked.map((e) => e.id), marked_boxes: marked.map(box),
+        focus: document.activeElement.id, value: document.getElementById(arguments[0]).value};
+"""
+
+
+def read_bubble(page, cell_id):
+    return page.execute_script(_READ_BUBBLE, cell_id)
+
+
+def assert_bubble_shown(test, seen, words):
+    """Open with the words, inside the viewport, in line with the asked cell across or down."""
+    test.assertTrue(seen["open"])
+    test.assertEqual(seen["text"], words)
+    left, top, right, bottom = seen["box"]
+    test.assertTrue(0 <= left < right <= seen["view"][0] and 0 <= top < bottom <= seen["view"][1],
+                    "outside the viewport: %s" % seen)
+    cell = seen["cell"]
+    test.assertTrue(top < cell[3] and bottom > cell[1] or left < cell[2] and right > cell[0],
+                    "not beside the cell: %s" % seen)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def why_asked_and_closed(test, page):
+    """Alt+H in an empty cell: the words said once, politely; the bubble beside the cell, inside
+    the viewport, clear of the grid's named cells, which are outlined in the mark's colour; the
+    text and the focus as they were. Escape, the next key (which still does its job) and a
+    click each close it, and then every pixel is as before it opened."""
+    for cell, digit in WHY_GIVENS:
+        page.type(cell, digit)
+    cell_id = "Text1_%d" % WHY_CELL
+    # A blinking caret would change pixels of its own; WebKit takes its new colour only as the
+    # cell takes the focus.
+    page.execute_script("document.getElementById(arguments[0]).style.caretColor = 'transparent'",
+                        cell_id)
+    page.click(cell_id)
+    board = page.board()
+    before = page.screenshot()
+    page.watch_announcements()
+    for closer in ("Escape", "Alt+R", "a click in the cell"):
+        with test.subTest(closed_by=closer):
+            page.press_with(Keys.ALT, "h")
+            seen = read_bubble(page, cell_id)
+            assert_bubble_shown(test, seen, WHY_WORDS)
+            test.assertEqual(seen["marked"], WHY_MARKED)
+            test.assertEqual([m for m in seen["marked_boxes"] + [seen["cell"]]
+                              if overlaps(m, seen["box"])], [], "the bubble hides a cell")
+            test.assertEqual((seen["focus"], seen["value"]), (cell_id, ""))
+            test.assertEqual(page.new_announcements(), [WHY_WORDS])
+            # Each marked cell's edge is drawn in the mark's colour.
+            edges = colour_measure.colours_in(page, page.screenshot(), [
+                [left, top, right - left, 2] for left, top, right, _ in seen["marked_boxes"]])
+            test.assertEqual([tuple(colours[0]) for colours in edges], [MARK] * len(WHY_MARKED))
+            if closer == "Escape":
+                page.press(Keys.ESCAPE)
+                heard = []
+            elif closer == "Alt+R":
+                page.press_with(Keys.ALT, "r")
+                heard = ["Rad 3: tom, 4, tom, tom, tom, 2. Mangler 1, 3, 5, 6."]
+            else:
+                page.click(cell_id)
+                heard = []
+            seen = read_bubble(page, cell_id)
+            test.assertEqual((seen["open"], seen["marked"], seen["focus"]), (False, [], cell_id))
+            test.assertEqual(page.new_announcements(), heard)
+            test.assertEqual(page.board(), board)
+            test.assertEqual(desktop_shots.differing_pixels(
+                page, base64.b64decode(page.screenshot()), base64.b64decode(before)), 0)
+
+
+class Why(PageTest):
+    """Alt+H, "hvorfor": why a cell has its candidates, said and shown beside it."""
+
+    def test_asked_then_closed_by_escape_the_next_key_or_a_click(self):
+        why_asked_and_closed(self, self.page)
+
+    def test_typing_tab_and_the_arrows_close_it_and_do_their_own_job(self):
+        for cell, digit in WHY_GIVENS:
+            self.page.type(cell, digit)
+        self.page.click("Text1_14")
+        for key, focus, value in [("5", "Text1_14", "5"), (Keys.TAB, "Text1_15", ""),
+                                  (Keys.ARROW_DOWN, "Text1_21", "")]:
+            with self.subTest(key=key):
+                self.page.press_with(Keys.ALT, "h")
+                self.assertTrue(read_bubble(self.page, focus)["open"])
+                self.page.press(key)
+                seen = read_bubble(self.page, focus)
+                self.assertEqual((seen["open"], seen["marked"], seen["focus"], seen["value"]),
+                                 (False, [], focus, value))
+
+    def test_a_filled_cell_and_another_cell_asked_in_turn(self):
+        """A filled cell says where its digit stands again; asking another cell moves the bubble
+        and the marks to that cell's."""
+        for cell, digit in WHY_GIVENS + [(15, "4")]:
+            self.page.type(cell, digit)
+        self.page.press_with(Keys.ALT, "h")
+        seen = read_bubble(self.page, "Text1_15")
+        assert_bubble_shown(self, seen, "Rute rad 3, kolonne 4: 4. 4 står også i raden, i "
+                                        "kolonne 2.")
+        self.assertEqual(seen["marked"], ["Text1_13"])
+        self.page.press(Keys.ARROW_LEFT, Keys.ARROW_LEFT)  # the caret, then the cell to the left
+        self.page.press_with(Keys.ALT, "h")
+        seen = read_bubble(self.page, "Text1_14")
+        assert_bubble_shown(self, seen, WHY_WORDS.replace("kolonne 2 og", "kolonne 2, kolonne 4 og"))
+        self.assertEqual(seen["marked"], ["Text1_8", "Text1_13", "Text1_15", "Text1_17"])
+
+    def test_readable_in_every_scheme_and_inside_every_screen(self):
+        """Dark and forced colours: the words readable on the bubble, its edge and the marks
+        3 : 1 against what they stand on. At 400 % zoom, on a phone and a tablet, upright and
+        sideways: the bubble inside the viewport beside the cell, for a cell at each corner."""
+        driver = self.page.driver
+        self.addCleanup(driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+        self.addCleanup(browser.stop_emulating, driver)
+        for scheme in ([], [{"name": "prefers-color-scheme", "value": "dark"}],
+                       [{"name": "forced-colors", "value": "active"}]):
+            with self.subTest(scheme=scheme):
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": scheme})
+                self.page.load()
+                for cell, digit in WHY_GIVENS:
+                    self.page.type(cell, digit)
+                self.page.click("Text1_14")
+                self.page.press_with(Keys.ALT, "h")
+                seen = read_bubble(self.page, "Text1_14")
+                left, top, right, bottom = seen["box"]
+                marked = seen["marked_boxes"][0]
+                colours = colour_measure.colours_in(self.page, self.page.screenshot(), [
+                    [left + 4, top + 4, right - left - 8, bottom - top - 8],  # the words
+                    [left, top + 8, 2, 1], [left + 3, top + 8, 1, 1],  # edge, and inside it
+                    [marked[0], marked[1] + 8, 2, 1],  # the mark
+                    [marked[0] + 4, marked[1] + 3, 1, 1]])  # the cell beside it
+                words, edge, inside, mark, cell = colours
+                self.assertGreaterEqual(colour_measure.ink(words)[2], 4.5)
+                self.assertGreaterEqual(colour_measure.contrast(edge[0], inside[0]), 3)
+                self.assertGreaterEqual(colour_measure.contrast(mark[0], cell[0]), 3)
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        # A desktop browser at 400 %, then touch screens: the pad's key asks there.
+        for width, height, scale, touch in [(320, 256, 4, False), (390, 844, 3, True),
+                                            (844, 390, 3, True), (820, 1180, 2, True),
+                                            (1180, 820, 2, True)]:
+            browser.emulate(driver, width, height, scale, phone=touch)
+            page = (PadPage if touch else Page)(driver, self.page.address)
+            page.load()
+            for cell in (0, 5, 30, 35):
+                with self.subTest(screen="%d x %d" % (width, height), cell=cell):
+                    page.click("Text1_%d" % cell)
+                    if touch:
+                        page.tap("Hvorfor")
+                    else:
+                        page.press_with(Keys.ALT, "h")
+                    seen = read_bubble(page, "Text1_%d" % cell)
+                    assert_bubble_shown(self, seen, seen["text"])
+                    self.assertTrue(seen["text"].startswith(
+                        "Rute rad %d, kolonne %d: " % (cell // 6 + 1, cell % 6 + 1)))
+
+
 class Accessibility(PageTest):
     """What a screen reader gets: a cell's place and what its label shows as its name (Firefox
     tells a changed description late, and Orca then speaks it twice); a label's caption as its name, read as plain text, and its place as its
@@ -1056,7 +1233,7 @@ TOUCH_SCREENS = [(width, height, 3, "pad right" if width > height else "column")
     (800, 1280, 2, "pad beside panel"), (1280, 800, 2, "pad under"),
     (1024, 1366, 2, "pad beside panel"), (1366, 1024, 2, "pad under")]
 
-PAD_KEYS = ["Sifer_%d" % d for d in range(1, 7)] + ["Slett", "Tastatur"]
+PAD_KEYS = ["Sifer_%d" % d for d in range(1, 7)] + ["Slett", "Tastatur", "Hvorfor"]
 
 # What a phone's user meets, in one round trip: the viewport, every control's rectangle (the
 # pad's keys too), the size of every text drawn.
@@ -1186,7 +1363,7 @@ class PhoneLayout(PhoneTest):
         keys = [self.page.accessibility(key) for key in PAD_KEYS]
         self.assertEqual([(k["role"], k["name"]) for k in keys],
                          [("button", name) for name in "123456"] +
-                         [("button", "Slett"), ("button", "Tastatur")])
+                         [("button", "Slett"), ("button", "Tastatur"), ("button", "Hvorfor")])
 
     def test_the_picture_is_drawn_for_the_size_it_is_shown_at(self):
         driver = self.page.driver

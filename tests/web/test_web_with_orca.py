@@ -2,9 +2,9 @@
 """Runs Orca on the web page in a windowed Chromium or Firefox, and checks what it says to a user
 who solves by ear with the keyboard alone: the first cell and the page's keys, the arrows through
 the grid to its edges and back, each move heard once, a row, column and box read in one key before
-and after a fill step, a typed digit's and the step's announcements heard once, the message when
-nothing is sure read once, no old step spoken again once it has closed, and a cell of two digits
-heard whole.
+and after a fill step, why a sure cell is sure heard once in one key (Alt+H), a typed digit's and
+the step's announcements heard once, the message when nothing is sure read once, no old step
+spoken again once it has closed, and a cell of two digits heard whole.
 
 Usage: test_web_with_orca.py SITE_FOLDER [chromium|firefox]
 The browser runs on the test's own virtual screen and accessibility bus, driven by real keys as a
@@ -147,6 +147,19 @@ def hear_message_once(orca, keys):
         raise Unheard(f"after the message closed Orca said again {stale}")
 
 
+# Row 1's sixth cell once 1 to 5 stand before it, asked why (Alt+H).
+WHY_SURE = ("Rute rad 1, kolonne 6: 6 er sikker. 1, 2, 3, 4 og 5 står i raden, i kolonne 1, "
+            "kolonne 2, kolonne 3, kolonne 4 og kolonne 5")
+
+
+def hear_why_once(orca, keys, words):
+    """Alt+H: the words heard once, whole. The focus stays (no menu of the browser's opens): the
+    next key still goes from the cell."""
+    asked = orca.mark()
+    keys.press("h", alt=True)
+    said_once(orca, asked, words)
+
+
 def run(browser_name, orca, keys):
     if browser_name == "firefox":
         focus_firefox(orca, keys)
@@ -185,6 +198,7 @@ def run(browser_name, orca, keys):
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
                             "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
                             "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
+    hear_why_once(orca, keys, WHY_SURE)
 
     # Shift+Tab from the first cell goes round to "Fyll inn sikre".
     for column in range(5, 0, -1):
@@ -221,8 +235,9 @@ def main(argv):
         start = BROWSERS[name][0]
         return play(lambda desktop: start(desktop, address), functools.partial(run, name),
                     f"Orca in {name} speaks each arrow's move once and the edges, each unit in"
-                    " one key, a changed cell's candidates, a sure cell and each step once, the"
-                    " message once with nothing old after it, and a cell of two digits whole")
+                    " one key, a changed cell's candidates, a sure cell, why it is sure and each"
+                    " step once, the message once with nothing old after it, and a cell of two"
+                    " digits whole")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "window/digit_pad.h"
 #include "window/layout.h"
 #include "window/web/picture.h"
 #include "window/web/screens.h"
@@ -41,6 +42,10 @@ struct Layout {
   double needs_width = 0, needs_height = 0;
 };
 inline constexpr double kMostGrowth = 3;
+
+// The pad's keys in two rows, or in one.
+inline constexpr int kPadKeys = static_cast<int>(pad::kKeys.size());
+inline constexpr int kPadInTwoRows = (kPadKeys + 1) / 2;
 
 // The 273 pixels of the buttons and the panel in the layout, as `width` pixels.
 constexpr double PanelScale(double width) { return width / 273; }
@@ -95,7 +100,7 @@ inline constexpr Layout kUpright = {
     }},
     46,
     {0, 384, kColumn, 96},
-    4,
+    kPadInTwoRows,
 };
 
 // Side by side, 724 pixels across: the grid with cells 44 pixels square (46 apart, so every gap is
@@ -148,7 +153,7 @@ inline constexpr Layout kTouchSideways = {
     }},
     kSideways.button_height,
     {0, kTouchSidewaysPadTop, kTouchSidewaysWidth, 44},
-    8,
+    kPadKeys,
     kTouchSidewaysWidth + 2 * kTouchGap,
     kTouchSidewaysPadTop + 44 + kTouchGap,
 };

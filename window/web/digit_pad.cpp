@@ -27,14 +27,17 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
     // The keyboard key's system keyboard serves the cell until the focus leaves it.
     input.addEventListener("blur", () => { input.inputMode = mode(); });
   }
+  // The focused cell, even where its focus raised no event: a browser window without the
+  // system's focus (Firefox's) takes a click's focus silently.
+  const focusTarget = () => {
+    if (inputs.includes(document.activeElement)) target = document.activeElement;
+    if (document.activeElement !== target) target.focus();
+  };
   Module.pad = {
     // `input_type`: the kind of edit that a typed key would make over the selected text, as an
     // input event names it; empty for the keyboard key.
     press(input_type, text) {
-      // The focused cell, even where its focus raised no event: a browser window without the
-      // system's focus (Firefox's) takes a click's focus silently.
-      if (inputs.includes(document.activeElement)) target = document.activeElement;
-      if (document.activeElement !== target) target.focus();
+      focusTarget();
       if (!input_type) {
         // A cell shows the system keyboard when it takes the focus.
         target.blur();
@@ -50,10 +53,17 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
       target.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: input_type,
                                                     data: text || null}));
     },
+    // The question for the focused cell, as Alt+H asks it there.
+    ask() {
+      focusTarget();
+      _sudoku_cell_why(inputs.indexOf(target));
+    },
   };
 });
 
-EM_JS(void, sudoku_pad_listen, (int key, const char* input_type, const char* text, int length), {
+// `why`: the key asks instead of writing.
+EM_JS(void, sudoku_pad_listen, (int key, int why, const char* input_type, const char* text,
+                                int length), {
   const button = Module.dom.elements[key];
   const what = UTF8ToString(input_type);
   const digit = Module.dom.text(text, length);
@@ -61,7 +71,7 @@ EM_JS(void, sudoku_pad_listen, (int key, const char* input_type, const char* tex
   // its change as after typing.
   for (const type of ["pointerdown", "mousedown"])
     button.addEventListener(type, (event) => event.preventDefault());
-  button.addEventListener("click", () => Module.pad.press(what, digit));
+  button.addEventListener("click", () => (why ? Module.pad.ask() : Module.pad.press(what, digit)));
 });
 // clang-format on
 
@@ -77,6 +87,7 @@ const char* InputType(pad::Action action) {
     case pad::Action::kErase:
       return "deleteContentBackward";
     case pad::Action::kKeyboard:
+    case pad::Action::kWhy:
       break;
   }
   return "";
@@ -97,7 +108,8 @@ void BuildDigitPad(const std::array<Element, kCellCount>& cells) {
     SetTextContent(button, key.shows);
     if (key.name) SetAttribute(button, "aria-label", key.name);
     const std::string_view digit = key.action == pad::Action::kDigit ? key.shows : "";
-    sudoku_pad_listen(button, InputType(key.action), digit.data(), static_cast<int>(digit.size()));
+    sudoku_pad_listen(button, key.action == pad::Action::kWhy ? 1 : 0, InputType(key.action),
+                      digit.data(), static_cast<int>(digit.size()));
   }
   const std::string serves = screens::Touch();
   sudoku_pad_serve(cells.data(), kCellCount, serves.data(), static_cast<int>(serves.size()));

@@ -314,6 +314,76 @@ EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const 
   }, 300);
 });
 
+// One bubble: its element, the class it marks with, and what it marked while it is open.
+EM_JS(void, sudoku_dom_make_bubble, (int element, const char* marked_class), {
+  const dom = Module.dom;
+  const bubble = dom.elements[element];
+  bubble.popover = "manual";
+  dom.bubble = {
+    element: bubble,
+    mark: UTF8ToString(marked_class),
+    marked: [],
+    close() {
+      if (!bubble.matches(":popover-open")) return false;
+      bubble.hidePopover();
+      for (const marked of this.marked) marked.classList.remove(this.mark);
+      this.marked = [];
+      return true;
+    },
+  };
+  // Heard on the way down, ahead of the element that the key, click or focus goes to, which then
+  // does its own job; Escape goes no further. The key that opens the bubble has passed by then.
+  window.addEventListener("keydown", (event) => {
+    if (dom.bubble.close() && event.key === "Escape") {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
+  }, true);
+  for (const type of ["pointerdown", "focusin", "focusout", "resize"])
+    window.addEventListener(type, () => dom.bubble.close(), true);
+});
+
+// Beside the cell, clear of the grid where the viewport has room: right of it, left, below, above;
+// else beside the cell itself; else below it, inside the viewport. Placed in the page, so that it
+// stays by the cell as the page scrolls.
+EM_JS(void, sudoku_dom_show_bubble, (int beside, int clear_of, const char* text, int length,
+                                     const int* marked, int count), {
+  const dom = Module.dom;
+  const state = dom.bubble;
+  state.close();
+  const bubble = state.element;
+  dom.setText(bubble, dom.text(text, length));
+  state.marked = Array.from(HEAP32.subarray(marked >> 2, (marked >> 2) + count),
+                            (element) => dom.elements[element]);
+  for (const element of state.marked) element.classList.add(state.mark);
+  // Measured in the page's corner, where it has the whole width to wrap in, then kept as wide.
+  const style = bubble.style;
+  style.setProperty("--bubble-left", "0px");
+  style.setProperty("--bubble-top", "0px");
+  style.removeProperty("--bubble-width");
+  bubble.showPopover();
+  const view = document.documentElement;
+  const cell = dom.elements[beside].getBoundingClientRect();
+  const grid = dom.elements[clear_of].getBoundingClientRect();
+  const {width, height} = bubble.getBoundingClientRect();
+  const gap = 4;
+  const last_left = view.clientWidth - gap - width, last_top = view.clientHeight - gap - height;
+  const within = (value, last) => Math.max(gap, Math.min(value, last));
+  const across = within(cell.left, last_left), down = within(cell.top, last_top);
+  const places = [
+    [grid.right + gap, down], [grid.left - gap - width, down],
+    [across, grid.bottom + gap], [across, grid.top - gap - height],
+    [cell.right + gap, down], [cell.left - gap - width, down],
+    [across, cell.bottom + gap], [across, cell.top - gap - height],
+  ];
+  const [left, top] =
+      places.find(([x, y]) => x >= gap && x <= last_left && y >= gap && y <= last_top) ||
+      [across, within(cell.bottom + gap, last_top)];
+  style.setProperty("--bubble-width", width + "px");
+  style.setProperty("--bubble-left", Math.round(left + scrollX) + "px");
+  style.setProperty("--bubble-top", Math.round(top + scrollY) + "px");
+});
+
 // A CSS colour as the page resolves it now, under its colour scheme and any forced colours,
 // packed as the program stores colours. A canvas reads any form the browser gives back.
 EM_JS(int, sudoku_dom_system_colour, (const char* css), {
@@ -547,6 +617,16 @@ Element FocusedElement() { return sudoku_dom_focused_element(); }
 
 void ShowDialog(std::string_view title, std::string_view text) {
   sudoku_dom_show_dialog(title.data(), Length(title), text.data(), Length(text));
+}
+
+void MakeBubble(Element bubble, const char* marked_class) {
+  sudoku_dom_make_bubble(bubble, marked_class);
+}
+
+void ShowBubble(Element beside, Element clear_of, std::string_view text,
+                const std::vector<Element>& marked) {
+  sudoku_dom_show_bubble(beside, clear_of, text.data(), Length(text), marked.data(),
+                         static_cast<int>(marked.size()));
 }
 
 }  // namespace sudoku::web

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/colour.h"
 #include "window/layout.h"
@@ -98,5 +99,14 @@ Element FocusedElement();
 
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);
+
+// Makes `bubble` a bubble for the eye (a popover), shown by ShowBubble. Whatever the user does
+// next closes it: a key, a click or tap, a move of the focus, a new size of the page; Escape
+// closes it and does nothing else. The elements it marked lose `marked_class` as it closes.
+void MakeBubble(Element bubble, const char* marked_class);
+// Shows `text` in the bubble beside `beside`, clear of `clear_of` where there is room, inside
+// the page's viewport; marks `marked` with the class until it closes. It takes no focus.
+void ShowBubble(Element beside, Element clear_of, std::string_view text,
+                const std::vector<Element>& marked);
 
 }  // namespace sudoku::web

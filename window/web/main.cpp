@@ -26,6 +26,8 @@ EMSCRIPTEN_KEEPALIVE int sudoku_cell_alt_letter(int cell, int letter) {
   return page->CellAltLetter(cell, static_cast<char>(letter)) ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE void sudoku_cell_why(int cell) { page->CellWhy(cell); }
+
 EMSCRIPTEN_KEEPALIVE void sudoku_button_click(int which) {
   page->ButtonClick(static_cast<sudoku::web::Button>(which));
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/accessible_names.h"
 #include "window/font_faces.h"
@@ -202,6 +203,11 @@ void MuligheterPage::BuildSurface() {
   SetAttribute(picture, "sizes", picture::Sizes());
   SetAttribute(picture, "srcset", picture::Srcset());
   SetAttribute(picture, "src", picture::kSrc);
+
+  // For the eye: a screen reader hears the same words from the live region, once.
+  boble_ = AddElement("div", "Boble", "Bubble", layout::Rect{0, 0, 0, 0});
+  SetAttribute(boble_, "aria-hidden", "true");
+  MakeBubble(boble_, "Marked");
 }
 
 void MuligheterPage::CellInput(int cell, std::string_view text) {
@@ -247,7 +253,20 @@ bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
     if (announce_reached_cell_) Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
   }
   if (!answer.words.empty()) Announce(answer.words);
+  if (answer.why) ShowWhy(cell, answer);
   return answer.handled;
+}
+
+void MuligheterPage::CellWhy(int cell) {
+  if (cell >= 0 && cell < kCellCount) CellKey(cell, GridKey::kWhy, CellCaret{});
+}
+
+void MuligheterPage::ShowWhy(int cell, const KeyAnswer& answer) {
+  std::vector<Element> marked;
+  for (int i = 0; i < kCellCount; ++i)
+    if (answer.marked[i]) marked.push_back(text1_[i]);
+  // Clear of the grid where there is room, so that every marked cell shows.
+  ShowBubble(text1_[cell], shape1_, answer.words, marked);
 }
 
 void MuligheterPage::SetCellText(int cell, std::string_view text) {
@@ -286,6 +305,8 @@ void MuligheterPage::DrawWith(const RoleColours& colours) {
   custom("--shaded", drawn_.shaded);
   custom("--label-text", drawn_.button_text);
   custom("--line", drawn_.line);
+  // No colour of the style sheet's: the marks are the program's in every scheme.
+  SetCustomColour("--mark", drawn_.mark);
   SetColourStyle(shape1_, "background-color", drawn_.square);
   const ShownBoard& shown = behaviour_.shown();
   for (int i = 0; i < kCellCount; ++i) {

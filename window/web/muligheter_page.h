@@ -32,6 +32,8 @@ class MuligheterPage final : private Controls {
   // Alt with a letter. Returns whether the page took the key, which then does nothing else.
   bool CellArrow(int cell, int arrow, int position, int length, int selected);
   bool CellAltLetter(int cell, char letter);
+  // The pad's question for a cell, as Alt+H asks it.
+  void CellWhy(int cell);
   // Keeps the board as shown in the tab, so that the page loaded again in it shows it again.
   // Does nothing when what is kept is still what shows.
   void KeepBoard();
@@ -45,6 +47,7 @@ class MuligheterPage final : private Controls {
   void BuildCandidateLabels();
   void BuildSurface();
   bool CellKey(int cell, GridKey key, const CellCaret& caret);
+  void ShowWhy(int cell, const KeyAnswer& answer);
   void DrawWith(const RoleColours& colours);  // as FollowSystemColours, from colours given
   void RestoreKeptBoard();
   int FocusedCell() const;  // -1: none
@@ -70,6 +73,7 @@ class MuligheterPage final : private Controls {
   Element puss_ut_knappen_ = 0;
   Element kunngjoring_ = 0;  // the announcements' live region
   Element shape1_ = 0;
+  Element boble_ = 0;  // the bubble that shows why a cell has its candidates
   // Whether a cell reached by an arrow is to be announced: see CellKey.
   const bool announce_reached_cell_ = TellsCaretBeforeFocus();
 
