@@ -4,6 +4,8 @@
 #   docs/qt-breeze-dark.png, docs/qt-high-contrast.png   KDE colour schemes read from kdeglobals
 #   docs/windows-high-contrast.png, docs/windows-dark.png   system colours in Wine's registry,
 #                                                          with givens that take six steps
+#   docs/windows-why-light.png, docs/windows-why-dark.png   Alt+H's bubble, in Wine's own colours
+#                                                          and in dark ones
 #   docs/web-dark.png, docs/web-forced-colours.png        Chromium's dark scheme, forced colours
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,5 +66,12 @@ for shot in high-contrast-black:windows-high-contrast dark:windows-dark; do
     "${shot%%:*}" "$work/${shot##*:}.bmp"
   /usr/bin/python3 tools/bmp_to_png.py "$work/${shot##*:}.bmp" "docs/${shot##*:}.png"
 done
+# Alt+H's bubble and the cells it names, in the light and the dark scheme.
+for shot in light:windows-why-light dark:windows-why-dark; do
+  tests/win32/test-colours.sh build/windows/tests/win32/test_window_win32_colours.exe \
+    "${shot%%:*}" "$work/${shot##*:}.bmp" why
+  /usr/bin/python3 tools/bmp_to_png.py "$work/${shot##*:}.bmp" "docs/${shot##*:}.png"
+done
 echo "wrote docs/qt-breeze-dark.png, docs/qt-high-contrast.png, docs/web-dark.png," \
-  "docs/web-forced-colours.png, docs/windows-high-contrast.png, docs/windows-dark.png"
+  "docs/web-forced-colours.png, docs/windows-high-contrast.png, docs/windows-dark.png," \
+  "docs/windows-why-light.png, docs/windows-why-dark.png"

@@ -38,15 +38,18 @@ inline bool SameHue(sudoku::Colour drawn, sudoku::Colour fixed) {
 // nearest of the digits' colours (givens' and steps') come.
 struct Figures {
   double worst_text = 99, worst_line = 99, shading = 99, worst_swatch = 99, closest_steps = 999;
+  double single = 99;  // a label's single candidate: thin, small and coloured, the hardest text
   void Text(double r) { worst_text = std::min(worst_text, r); }
   void Line(double r) { worst_line = std::min(worst_line, r); }
   QString Describe() const {
-    return QStringLiteral("worst text %1, line %2, shading %3, swatch %4, closest colours %5")
+    return QStringLiteral(
+               "worst text %1 (single %6), line %2, shading %3, swatch %4, closest colours %5")
         .arg(worst_text, 0, 'f', 2)
         .arg(worst_line, 0, 'f', 2)
         .arg(shading, 0, 'f', 2)
         .arg(worst_swatch, 0, 'f', 2)
-        .arg(closest_steps, 0, 'f', 1);
+        .arg(closest_steps, 0, 'f', 1)
+        .arg(single, 0, 'f', 2);
   }
 };
 
@@ -62,7 +65,8 @@ inline double Closest(const std::vector<QColor>& colours) {
 inline Figures Measure(const sudoku::DrawnColours& d) {
   Figures f;
   f.Text(Contrast(d.button_text, d.button_face));
-  f.Text(Contrast(d.single, d.button_face));
+  f.single = Contrast(d.single, d.button_face);
+  f.Text(f.single);
   f.Text(Contrast(d.Of(sudoku::kBlack), d.button_face));
   std::vector<QColor> digits{Q(d.window_text)};
   for (const sudoku::Colour step : d.steps) {

@@ -77,26 +77,32 @@ class ColourScheme : public QObject {
   void OtherSchemesAreReadable() {
     QFETCH(RoleColours, system);
     QFETCH(bool, room_to_tell_apart);
-    const sudoku::DrawnColours drawn = sudoku::ColoursToDraw(system);
-    QVERIFY(!drawn.as_designed);
-    // Backgrounds stay the system's.
-    QCOMPARE(drawn.button_face.value, system.button_face.value);
-    QCOMPARE(drawn.window.value, system.window.value);
+    // The desktop windows' singles, and the page's, which aim higher for Firefox's smoothing.
+    for (const auto thin : {sudoku::ThinDigits::kNearlyFullColour, sudoku::ThinDigits::kLighter}) {
+      const sudoku::DrawnColours drawn = sudoku::ColoursToDraw(system, thin);
+      QVERIFY(!drawn.as_designed);
+      // Backgrounds stay the system's.
+      QCOMPARE(drawn.button_face.value, system.button_face.value);
+      QCOMPARE(drawn.window.value, system.window.value);
 
-    const colour_checks::Figures figures = colour_checks::Measure(drawn);
-    QVERIFY2(figures.worst_text >= 4.5, qPrintable(figures.Describe()));
-    QVERIFY2(figures.worst_line >= 3.0, qPrintable(figures.Describe()));
-    QVERIFY2(figures.shading >= 1.3, qPrintable(figures.Describe()));
-    QVERIFY2(figures.worst_swatch >= 3.0, qPrintable(figures.Describe()));
-    if (room_to_tell_apart)
-      QVERIFY2(figures.closest_steps >= colour_checks::kToldApart, qPrintable(figures.Describe()));
+      const colour_checks::Figures figures = colour_checks::Measure(drawn);
+      const QByteArray about =
+          ((thin == sudoku::ThinDigits::kLighter ? "the page's: " : "the windows': ") +
+           figures.Describe())
+              .toUtf8();
+      QVERIFY2(figures.worst_text >= 4.5, about);
+      QVERIFY2(figures.worst_line >= 3.0, about);
+      QVERIFY2(figures.shading >= 1.3, about);
+      QVERIFY2(figures.worst_swatch >= 3.0, about);
+      if (room_to_tell_apart) QVERIFY2(figures.closest_steps >= colour_checks::kToldApart, about);
 
-    // A filled cell's label takes the system's text colour; steps keep their hue.
-    QCOMPARE(drawn.Of(sudoku::kBlack).value, drawn.button_text.value);
-    for (int k = 0; k < sudoku::kLegendSwatches; ++k)
-      QVERIFY2(colour_checks::SameHue(drawn.steps[k], sudoku::kLegendColours[k]),
-               qPrintable(QStringLiteral("step %1").arg(k + 1)));
-    QVERIFY(colour_checks::SameHue(drawn.single, sudoku::kSingleCandidateGreen));
+      // A filled cell's label takes the system's text colour; steps and the single keep their hue.
+      QCOMPARE(drawn.Of(sudoku::kBlack).value, drawn.button_text.value);
+      for (int k = 0; k < sudoku::kLegendSwatches; ++k)
+        QVERIFY2(colour_checks::SameHue(drawn.steps[k], sudoku::kLegendColours[k]),
+                 qPrintable(QStringLiteral("step %1").arg(k + 1)));
+      QVERIFY2(colour_checks::SameHue(drawn.single, sudoku::kSingleCandidateGreen), about);
+    }
   }
 };
 

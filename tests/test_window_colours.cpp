@@ -8,8 +8,8 @@
 
 namespace {
 
-// The palettes as platform themes hand them to Qt: KDE's Breeze Dark from kdeglobals, and a
-// black high-contrast scheme. Qt derives the 3-D roles from the button colour.
+// The palettes as platform themes hand them to Qt: KDE's Breeze Dark from kdeglobals, and
+// high-contrast schemes. Qt derives the 3-D roles from the button colour.
 QPalette BreezeDark() {
   QPalette p(QColor(41, 44, 48), QColor(32, 35, 38));
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -18,14 +18,18 @@ QPalette BreezeDark() {
   return p;
 }
 
-QPalette HighContrastBlack() {
-  QPalette p(Qt::black, Qt::black);
+// Texts of one colour on another, the 3-D light white. On white the shading is lost on the cells,
+// as in Windows' high-contrast white, and the singles' green is darkened as little as it may: the
+// thinnest ink the window draws.
+QPalette HighContrast(Qt::GlobalColor background, Qt::GlobalColor text) {
+  QPalette p(background, background);
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    p.setColor(role, Qt::white);
-  p.setColor(QPalette::Base, Qt::black);
+    p.setColor(role, text);
+  p.setColor(QPalette::Base, background);
   p.setColor(QPalette::Midlight, Qt::white);
   return p;
 }
+QPalette HighContrastBlack() { return HighContrast(Qt::black, Qt::white); }
 
 // The colour under most of `area`, and the one that stands out most from it: what is drawn there.
 struct Ink {
@@ -118,7 +122,9 @@ Seen Measure(MuligheterWindow& window) {
   for (int i = 0; i < sudoku::kCellCount; ++i) {
     const auto& label = window.behaviour().shown().labels[i];
     if (!window.Text1(i)->text().isEmpty()) continue;
-    (label.caption.size() == 1 ? single : other) = text(window.Mulighter(i), 0).ink;
+    const Ink ink = text(window.Mulighter(i), 0);
+    if (label.caption.size() == 1) f.single = std::min(f.single, ink.contrast);
+    (label.caption.size() == 1 ? single : other) = ink.ink;
   }
   if (!single.isValid() || !other.isValid())
     seen.failures += "no single and other label; ";
@@ -151,6 +157,7 @@ class WindowColours : public QObject {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("KDE Breeze Dark") << BreezeDark();
     QTest::newRow("high contrast, black") << HighContrastBlack();
+    QTest::newRow("high contrast, white") << HighContrast(Qt::white, Qt::black);
   }
   void ReadableInEveryScheme() {
     QFETCH(QPalette, palette);

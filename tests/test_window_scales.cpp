@@ -2,6 +2,7 @@
 // user sees them: every line of the grid and of the candidate panel as wide as the others, the
 // grid's frame as wide on each side, and at 100 % and 200 % the very pixels the window has always
 // shown.
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -106,19 +107,32 @@ class Program {
   QProcess program_;
 };
 
-// The window's client area once it has painted, that is once two grabs a moment apart agree.
-QImage ShownWindow(const VirtualScreen& screen) {
-  QImage last;
-  for (int tries = 0; tries < 150; ++tries) {
-    QTest::qWait(200);
+// The window's client area as the screen shows it, and what is wrong with it.
+struct Shown {
+  QImage image;
+  QStringList faults;
+};
+
+// Grabs the window until it shows everything that `faults_in` looks for, or a minute has passed:
+// what the window painted itself is read, never a screen that only stood still while the window
+// had not painted yet. Gives the last grab, and its faults if it never got there.
+template <typename Faults>
+Shown ShownWindow(const VirtualScreen& screen, Faults faults_in) {
+  Shown last;
+  last.faults << QStringLiteral("the window never showed");
+  const QDeadlineTimer deadline(60'000);
+  while (!deadline.hasExpired()) {
+    QTest::qWait(100);
     const std::optional<QRect> window = screen.WindowTitled("Sudoku");
     if (!window) continue;
     screen.FocusNowhere();
     QImage now = screen.Grab(*window);
-    if (!now.isNull() && now == last) return now;
-    last = std::move(now);
+    if (now.isNull()) continue;
+    last = {std::move(now), {}};
+    last.faults = faults_in(last.image);
+    if (last.faults.isEmpty()) break;
   }
-  return QImage();
+  return last;
 }
 
 bool Dark(QRgb pixel) { return qGray(pixel) < 100; }
@@ -162,6 +176,70 @@ QString Widths(const QList<int>& runs) {
   return out.join(u',');
 }
 
+// Everything from the title to the picture's lower right corner.
+QImage Drawn(const QImage& shown, double scale) {
+  return shown.copy(0, 0, std::lround(760 * scale), std::lround(510 * scale));
+}
+
+// What is wrong with the window as shown at `scale`: lines of uneven width, captions cut off, and
+// where there is one, any pixel unlike the window as it has always looked. `first_scans` gets the
+// widths of the first scan of each kind.
+QStringList Faults(const QImage& shown, double scale, const QImage& before, QString& first_scans) {
+  // The scans below reach 400 x 500 of the layout's pixels.
+  if (shown.width() < 400 * scale || shown.height() < 500 * scale)
+    return {QStringLiteral("%1 x %2, smaller than the area read")
+                .arg(shown.width())
+                .arg(shown.height())};
+  // Every line as wide as the others, as the scale rounds up or down to, and the frame alike
+  // on opposite sides.
+  const int thinnest = std::max(1, int(std::floor(scale))), widest = int(std::ceil(scale));
+  QStringList faults, first;
+  auto check = [&](const QString& where, const QList<int>& runs, int lines, bool framed) {
+    const QList<int> inner = framed ? runs.mid(1, runs.size() - 2) : runs;
+    bool even = runs.size() == lines + (framed ? 2 : 0) &&
+                std::all_of(inner.begin(), inner.end(), [&](int run) {
+                  return run == inner.front() && run >= thinnest && run <= widest;
+                });
+    if (framed) even = even && runs.front() == runs.back();
+    if (!even) faults << where + ": " + Widths(runs);
+    if (where.endsWith(u'1')) first << where + ": " + Widths(runs);
+  };
+  // The grid, through the middle of each row and each column of its empty cells: five lines
+  // between the cells, the frame (an outline and a line) at each end.
+  for (int k = 0; k < 6; ++k) {
+    const int middle = 12 + 26 * k;
+    check(QStringLiteral("grid row %1").arg(k + 1),
+          DarkRuns(shown, scale, {41, 60 + middle}, {206, 60 + middle}), 5, true);
+    check(QStringLiteral("grid column %1").arg(k + 1),
+          DarkRuns(shown, scale, {46 + middle, 55}, {46 + middle, 220}), 5, true);
+  }
+  // The candidate panel: across each row above its labels, down its left edge and down past
+  // the right column's captions.
+  const int above_labels[] = {286, 321, 356, 390, 425, 460};
+  for (int r = 0; r < 6; ++r)
+    check(QStringLiteral("panel row %1").arg(r + 1),
+          DarkRuns(shown, scale, {40, above_labels[r]}, {320, above_labels[r]}), 7, false);
+  check("panel column 1", DarkRuns(shown, scale, {46, 274}, {46, 490}), 7, false);
+  check("panel column 6", DarkRuns(shown, scale, {314, 274}, {314, 490}), 7, false);
+  first_scans = first.join(u"; ");
+
+  // Every candidate label's "123456" and the title whole, not cut at their boxes' edges.
+  const int label_left[] = {48, 94, 138, 182, 226, 272};
+  const int label_top[] = {292, 327, 362, 396, 431, 466};
+  QStringList cut;
+  for (int i = 0; i < 36; ++i) {
+    const int row = i / 6, column = i % 6;
+    const QRect label(label_left[column], label_top[row] + (row == 3 && column >= 3), 41, 19);
+    if (InkAtTheFarEdges(shown, scale, label)) cut << QStringLiteral("Mulighter(%1)").arg(i);
+  }
+  if (InkAtTheFarEdges(shown, scale, QRect(46, 16, 351, 33))) cut << "Label2";
+  if (!cut.isEmpty()) faults << "cut off: " + cut.join(u", ");
+
+  if (!before.isNull() && Drawn(shown, scale) != before.convertToFormat(QImage::Format_RGB32))
+    faults << QStringLiteral("not the pixels the window has always shown");
+  return faults;
+}
+
 }  // namespace
 
 class WindowScales : public QObject {
@@ -185,62 +263,15 @@ class WindowScales : public QObject {
     QVERIFY2(screen.display() != nullptr, "no virtual screen: run scripts/install-deps.sh");
     Program program(screen, scale);
     QVERIFY2(program.started(), "SUDOKU_PROGRAM does not start");
-    const QImage shown = ShownWindow(screen);
-    QVERIFY2(!shown.isNull(), "the window never showed");
-
-    // Every line as wide as the others, as the scale rounds up or down to, and the frame alike
-    // on opposite sides; the first scan of each kind is reported.
-    const int thinnest = std::max(1, int(std::floor(scale))), widest = int(std::ceil(scale));
-    QStringList uneven, first;
-    auto check = [&](const QString& where, const QList<int>& runs, int lines, bool framed) {
-      const QList<int> inner = framed ? runs.mid(1, runs.size() - 2) : runs;
-      bool even = runs.size() == lines + (framed ? 2 : 0) &&
-                  std::all_of(inner.begin(), inner.end(), [&](int run) {
-                    return run == inner.front() && run >= thinnest && run <= widest;
-                  });
-      if (framed) even = even && runs.front() == runs.back();
-      if (!even) uneven << where + ": " + Widths(runs);
-      if (where.endsWith(u'1')) first << where + ": " + Widths(runs);
-    };
-    // The grid, through the middle of each row and each column of its empty cells: five lines
-    // between the cells, the frame (an outline and a line) at each end.
-    for (int k = 0; k < 6; ++k) {
-      const int middle = 12 + 26 * k;
-      check(QStringLiteral("grid row %1").arg(k + 1),
-            DarkRuns(shown, scale, {41, 60 + middle}, {206, 60 + middle}), 5, true);
-      check(QStringLiteral("grid column %1").arg(k + 1),
-            DarkRuns(shown, scale, {46 + middle, 55}, {46 + middle, 220}), 5, true);
-    }
-    // The candidate panel: across each row above its labels, down its left edge and down past
-    // the right column's captions.
-    const int above_labels[] = {286, 321, 356, 390, 425, 460};
-    for (int r = 0; r < 6; ++r)
-      check(QStringLiteral("panel row %1").arg(r + 1),
-            DarkRuns(shown, scale, {40, above_labels[r]}, {320, above_labels[r]}), 7, false);
-    check("panel column 1", DarkRuns(shown, scale, {46, 274}, {46, 490}), 7, false);
-    check("panel column 6", DarkRuns(shown, scale, {314, 274}, {314, 490}), 7, false);
-    qInfo("%s", qPrintable(first.join(u"; ")));
-    QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(u"; ")));
-
-    // Every candidate label's "123456" and the title whole, not cut at their boxes' edges.
-    const int label_left[] = {48, 94, 138, 182, 226, 272};
-    const int label_top[] = {292, 327, 362, 396, 431, 466};
-    QStringList cut;
-    for (int i = 0; i < 36; ++i) {
-      const int row = i / 6, column = i % 6;
-      const QRect label(label_left[column], label_top[row] + (row == 3 && column >= 3), 41, 19);
-      if (InkAtTheFarEdges(shown, scale, label)) cut << QStringLiteral("Mulighter(%1)").arg(i);
-    }
-    if (InkAtTheFarEdges(shown, scale, QRect(46, 16, 351, 33))) cut << "Label2";
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
-
-    // Everything from the title to the picture's lower right corner.
-    if (reference.isEmpty()) return;
-    const QImage drawn = shown.copy(0, 0, std::lround(760 * scale), std::lround(510 * scale));
-    if (qEnvironmentVariableIsSet("SUDOKU_WRITE_REFERENCE")) QVERIFY(drawn.save(reference));
-    const QImage before(reference);
-    QVERIFY2(!before.isNull(), qPrintable(reference));
-    QCOMPARE(drawn, before.convertToFormat(QImage::Format_RGB32));
+    const bool writing = qEnvironmentVariableIsSet("SUDOKU_WRITE_REFERENCE");
+    const QImage before = reference.isEmpty() || writing ? QImage() : QImage(reference);
+    QVERIFY2(reference.isEmpty() || writing || !before.isNull(), qPrintable(reference));
+    QString first_scans;
+    const Shown shown = ShownWindow(
+        screen, [&](const QImage& image) { return Faults(image, scale, before, first_scans); });
+    qInfo("%s", qPrintable(first_scans));
+    QVERIFY2(shown.faults.isEmpty(), qPrintable(shown.faults.join(u"; ")));
+    if (writing && !reference.isEmpty()) QVERIFY(Drawn(shown.image, scale).save(reference));
   }
 };
 

@@ -17,11 +17,14 @@ constexpr Colour kShape1Colour =
 
 // Aims a little above each limit, so that a colour rounded or blended at an edge still meets it.
 constexpr double kTextAim = 4.6;
-// A candidate label's thin, small digits lose some of their colour to smoothing at the edges:
-// Firefox's smoothing draws a green of 5.25 : 1 at 4.47 : 1 at its darkest pixel. Where the
-// background leaves no room for that (a mid grey), the lower aim keeps the colour's hue.
-constexpr double kSmallTextAim = 5.6;
-constexpr double kSmallTextAimAtLeast = 5.2;
+// A candidate label's single, a thin, small digit, loses some of its colour to smoothing at the
+// edges. On white, at its darkest pixel, Qt draws a green of 4.64 : 1 at 4.52 : 1, and Windows
+// (under Wine) at 4.64 : 1: the ordinary aim serves them. The browsers draw that green at 4.18 : 1
+// (Chromium) and 4.04 : 1 (Firefox), and one of 5.25 : 1 at 4.47 : 1 (Firefox), so the page aims
+// higher; where the background leaves no room for that (a mid grey), the lower aim keeps the
+// colour's hue.
+constexpr double kLighterThinDigitsAim = 5.6;
+constexpr double kLighterThinDigitsAimAtLeast = 5.2;
 constexpr double kLineAim = 3.1;
 constexpr double kShadingAim = 1.35;
 // A system shading further than this from the cells leaves too little room for coloured digits.
@@ -143,7 +146,7 @@ Colour DrawnColours::Of(Colour fixed) const {
   return fixed;
 }
 
-DrawnColours ColoursToDraw(const RoleColours& system) {
+DrawnColours ColoursToDraw(const RoleColours& system, ThinDigits thin_digits) {
   DrawnColours out;
   out.button_face = system.button_face;
   out.window = system.window;
@@ -172,9 +175,13 @@ DrawnColours ColoursToDraw(const RoleColours& system) {
   out.window_text = Reach(text, {{cells, kTextAim}, {out.shaded, kTextAim}});
   out.line = Reach(system.line, {{face, kLineAim}});
   out.square = Reach(kShape1Colour, {{cells, kLineAim}, {out.shaded, kLineAim}});
-  out.single = Reach(kSingleCandidateGreen, {{face, kSmallTextAim}});
-  if (Worst(out.single, {{face, kSmallTextAim}}) < 1)
-    out.single = Reach(kSingleCandidateGreen, {{face, kSmallTextAimAtLeast}});
+  if (thin_digits == ThinDigits::kLighter) {
+    out.single = Reach(kSingleCandidateGreen, {{face, kLighterThinDigitsAim}});
+    if (Worst(out.single, {{face, kLighterThinDigitsAim}}) < 1)
+      out.single = Reach(kSingleCandidateGreen, {{face, kLighterThinDigitsAimAtLeast}});
+  } else {
+    out.single = Reach(kSingleCandidateGreen, {{face, kTextAim}});
+  }
   out.filled = out.button_text;
   for (int k = 0; k < kLegendSwatches; ++k)
     out.steps[k] =

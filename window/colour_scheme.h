@@ -45,7 +45,15 @@ struct DrawnColours {
   Colour Of(Colour fixed) const;
 };
 
-DrawnColours ColoursToDraw(const RoleColours& system);
+// How a front-end's text smoothing draws a candidate label's single: a thin, small digit, which
+// the smoothing draws lighter at its edges than the colour asked for.
+enum class ThinDigits {
+  kNearlyFullColour,  // some pixel of each stroke close to the colour: Qt's and Windows' drawing
+  kLighter,           // no pixel as dark as the colour: Chromium's and Firefox's, for the page
+};
+
+DrawnColours ColoursToDraw(const RoleColours& system,
+                           ThinDigits thin_digits = ThinDigits::kNearlyFullColour);
 
 // WCAG 2.2 relative luminance and contrast ratio.
 double RelativeLuminance(Colour colour);

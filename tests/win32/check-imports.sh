@@ -11,6 +11,7 @@ for dll in $dlls; do
   case "${dll,,}" in
     kernel32.dll | user32.dll | gdi32.dll | msimg32.dll | msvcrt.dll) ;;
     oleacc.dll | oleaut32.dll | ole32.dll) ;;  # answer screen readers
+    comctl32.dll) ;;  # hooks a cell's painting (window subclassing)
     advapi32.dll) ;;  # the stack protector seeds its guard from the system's random numbers
     *) echo "$program needs $dll beside it" >&2; status=1 ;;
   esac

@@ -214,10 +214,50 @@ void ArrowsAndUnitKeys() {
   UnhookWinEvent(hook);
 }
 
+// Alt+H in a cell says why it has its candidates, once, the way the unit keys announce; it
+// types nothing and leaves the focus and the caret where they were.
+void WhyKey() {
+  MuligheterWindow w(instance, driver::TellingOptions());
+  w.Show();
+  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}, {9, "x1"}})
+    driver::Type(w, w.Text1(cell), digit);
+  SendMessageW(w.Text1(9), EM_SETSEL, 1, 1);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
+                                       nullptr, &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+  const bool live_regions = !win32::HasNotifications();
+  win_events.clear();
+  driver::PressKey(w, 'H', /*alt=*/true);
+  if (live_regions)
+    t.Equal(TakeAnnouncements(),
+            std::wstring(L"Rute rad 2, kolonne 4: x1. 1 står også i raden, i kolonne 5.\n"),
+            "Alt+H in a filled cell: where its digits stand again");
+  DWORD start = 0, end = 0;
+  SendMessageW(w.Text1(9), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  t.True(GetFocus() == w.Text1(9) && start == 1 && end == 1, "the focus and the caret stay");
+  t.Equal(driver::Text(w.Text1(9)), std::wstring(L"x1"), "the text stays");
+
+  SetFocus(w.Text1(8));
+  driver::Pump(w);
+  win_events.clear();
+  driver::PressKey(w, 'H', /*alt=*/true);
+  if (live_regions)
+    t.Equal(TakeAnnouncements(),
+            std::wstring(
+                L"Rute rad 2, kolonne 3: muligheter 2 og 5. 1 står i raden, i kolonne 4 og "
+                L"kolonne 5. 3 og 4 står i kolonnen, i rad 1 og rad 6. 6 står i boksen, i rad 1, "
+                L"kolonne 1.\n"),
+            "Alt+H in an empty cell, heard once");
+  t.True(GetFocus() == w.Text1(8), "the focus stays in the empty cell");
+  t.Equal(driver::Text(w.Text1(8)), std::wstring(), "Alt+H types nothing");
+  UnhookWinEvent(hook);
+}
+
 }  // namespace
 
 int main() {
   t.Case("a screen reader hears names, captions, sure labels and steps", ScreenReaderHearsTheBoard);
   t.Case("the arrows and the unit keys", ArrowsAndUnitKeys);
+  t.Case("Alt+H says why a cell has its candidates", WhyKey);
   return t.Finish();
 }

@@ -56,6 +56,7 @@ Ink InkOf(HWND control, int inset = 0) {
 
 struct Figures {
   double text = 99, line = 99, shading = 0, swatch = 99, apart = 999;
+  double single = 99;  // a label's single candidate: thin, small and coloured, the hardest text
 };
 
 void PlaySixSteps(MuligheterWindow& w) {
@@ -126,15 +127,18 @@ Figures Measure(MuligheterWindow& w, const std::string& scheme) {
       f.apart = std::min(f.apart, DeltaE(digits[i], digits[j]));
   Rgb single{-1}, other{-1};
   for (int i = 0; i < kCellCount; ++i)
-    if (shown.cells[i].text.empty())
-      (shown.labels[i].caption.size() == 1 ? single : other) = InkOf(w.Mulighter(i)).ink;
+    if (shown.cells[i].text.empty()) {
+      const Ink ink = InkOf(w.Mulighter(i));
+      if (shown.labels[i].caption.size() == 1) f.single = std::min(f.single, ink.contrast);
+      (shown.labels[i].caption.size() == 1 ? single : other) = ink.ink;
+    }
   if (t.True(single.r >= 0 && other.r >= 0, scheme + ": a single and another label"))
     f.apart = std::min(f.apart, DeltaE(single, other));
 
   std::printf(
-      "     %s: worst text %.2f, line %.2f, shading %.2f, worst swatch %.2f, "
+      "     %s: worst text %.2f (single %.2f), line %.2f, shading %.2f, worst swatch %.2f, "
       "closest colours %.1f\n",
-      scheme.c_str(), f.text, f.line, f.shading, f.swatch, f.apart);
+      scheme.c_str(), f.text, f.single, f.line, f.shading, f.swatch, f.apart);
   t.True(f.line >= 3, scheme + ": lines at 3 : 1");
   t.True(f.shading >= 1.3, scheme + ": shading at 1.3 : 1");
   t.True(f.swatch >= 3, scheme + ": swatches at 3 : 1");
@@ -152,8 +156,8 @@ void ReadableInTheRegistrysColours() {
   Measure(w, "the registry's colours");
 }
 
-// A change of the system colours while the program runs: the window follows, and going back
-// gives back the very same pixels.
+// A change of the system colours while the program runs, to a dark scheme and to a white one: the
+// window follows, and going back gives back the very same pixels.
 void FollowsAChange() {
   MuligheterWindow w(instance, {});
   w.Show();
@@ -169,6 +173,13 @@ void FollowsAChange() {
   SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, dark);
   driver::Pump(w);
   Measure(w, "changed to dark");
+  // White all over, as high-contrast white: the singles' green darkened on white as little as it
+  // may, the thinnest ink the window draws.
+  const COLORREF white[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
+                            RGB(255, 255, 255)};
+  SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, white);
+  driver::Pump(w);
+  Measure(w, "changed to white");
 
   SetSysColors(static_cast<int>(std::size(kRoles)), kRoles, saved);
   driver::Pump(w);
@@ -180,6 +191,35 @@ void FollowsAChange() {
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x) same = same && after.At(x, y) == before.At(x, y);
   t.True(same, "back in the first colours, the window is painted as before");
+}
+
+// A few givens, and Alt+H in Text1(8), whose words name Text1(0), (2), (10) and (32).
+void TypeWhyBoard(MuligheterWindow& w) {
+  for (const auto& [cell, digit] : {std::pair{10, "1"}, {2, "3"}, {32, "4"}, {0, "6"}})
+    driver::Type(w, w.Text1(cell), digit);
+  SetFocus(w.Text1(8));
+  driver::PressKey(w, 'H', /*alt=*/true);
+}
+
+// "Hvorfor?" in the registry's colours: the bubble's words readable, and the outline of the named
+// cells, shaded or not, as plain as a line.
+void WhyReadable() {
+  MuligheterWindow w(instance, {});
+  w.Show();
+  TypeWhyBoard(w);
+  if (!t.True(w.why_bubble() != nullptr, "Alt+H opens the bubble")) return;
+  const Ink words = InkOf(w.why_bubble(), w.scale().X(45));  // inside its edge
+  std::printf("     the bubble's words %.2f : 1\n", words.contrast);
+  t.True(words.contrast >= 4.5, "the bubble's words at 4.5 : 1");
+  const driver::Rendering shown = driver::Rendering::OnScreen(w.hwnd());
+  for (const int cell : {0, 10}) {  // a plain cell and a shaded one
+    const RECT at = driver::PlaceOf(w.Text1(cell));
+    const Rgb outline = Plain(shown.At(at.left, (at.top + at.bottom) / 2));
+    const Rgb background = Plain(shown.At(at.left + w.scale().X(60), at.top + w.scale().Y(60)));
+    const double contrast = Contrast(outline, background);
+    std::printf("     %s's outline %.2f : 1\n", check::Indexed("Text1", cell).c_str(), contrast);
+    t.True(contrast >= 3, check::Indexed("Text1", cell) + ": its outline at 3 : 1");
+  }
 }
 
 // Writes what the screen shows of the window's client area, the controls on it included, as a
@@ -211,13 +251,18 @@ bool SavePicture(MuligheterWindow& w, const wchar_t* path) {
 
 }  // namespace
 
-// With a file name: plays the givens and six steps, and writes the picture; else the tests.
+// With a file name: plays the givens and six steps, and writes the picture; with "why" after it,
+// the picture of Alt+H's bubble on a few givens instead; else the tests.
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc == 2) {
+  if (argc == 2 || argc == 3) {
     MuligheterWindow w(instance, {});
     w.Show();
-    PlaySixSteps(w);
-    SetFocus(w.Fyll_inn_knappen());
+    if (argc == 3 && std::wstring(argv[2]) == L"why") {
+      TypeWhyBoard(w);
+    } else {
+      PlaySixSteps(w);
+      SetFocus(w.Fyll_inn_knappen());
+    }
     driver::Pump(w);
     Sleep(300);
     driver::Pump(w);
@@ -225,5 +270,6 @@ int wmain(int argc, wchar_t* argv[]) {
   }
   t.Case("readable in the registry's system colours", ReadableInTheRegistrysColours);
   t.Case("follows a change of the system colours", FollowsAChange);
+  t.Case("the answer to \"Hvorfor?\" readable", WhyReadable);
   return t.Finish();
 }

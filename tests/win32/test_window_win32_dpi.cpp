@@ -1,6 +1,7 @@
-// The Windows window at the resolutions people set (100 % to 200 %) and after a move to a screen of
-// another scale: every control stands where the layout at 96 dots per inch puts it, times the
-// scale, its font scales alike, and no caption is cut off.
+// The Windows window at the resolutions people set (100 % to 200 %), opened on a screen of another
+// scale than the system's, and after a move to one: every control stands where the layout at 96
+// dots per inch puts it, times the scale, its font scales alike, no caption is cut off, and the
+// restored window is the layout's client area in the frame of the screen it stands on.
 // Usage: test_window_win32_dpi.exe DPI, the resolution the registry gives the screen (LogPixels).
 #include <windows.h>
 
@@ -17,6 +18,7 @@
 
 using namespace sudoku;
 using driver::MuligheterWindow;
+using win32::Scale;
 
 namespace {
 
@@ -123,17 +125,75 @@ void AtTheScreensResolution() {
   CheckCaptionsFit(w);
 }
 
+// The values of a manifest's dpiAwareness, in their order; Windows takes the first that it knows.
+std::vector<std::string> DpiAwarenessValues(const std::string& manifest) {
+  std::vector<std::string> values;
+  const std::size_t element = manifest.find("<dpiAwareness");
+  const std::size_t from = manifest.find('>', element), to = manifest.find("</dpiAwareness>");
+  if (element == std::string::npos || from == std::string::npos || to == std::string::npos ||
+      to < from)
+    return values;
+  std::string value;
+  for (const char c : manifest.substr(from + 1, to - from - 1) + ",")
+    if (c == ',') {
+      values.push_back(value);
+      value.clear();
+    } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      value += c;
+    }
+  return values;
+}
+
 // The manifest that Windows reads as the program starts, the same in this test as in the program:
 // aware of each screen's resolution (which Wine grants a program that is aware of the system's
-// alone, so it is read here), and of the system's on systems before Windows 10.
+// alone, so it is read here), in the second way on Windows 10 1703 and later and in the first on
+// 1607, which knows no other and ignores dpiAware; and of the system's before Windows 10.
 void ManifestAsksForEachScreensResolution() {
   const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   if (!t.True(found != nullptr, "a manifest")) return;
   const char* text = static_cast<const char*>(LockResource(LoadResource(instance, found)));
   const std::string manifest(text, SizeofResource(instance, found));
-  t.True(manifest.find(">PerMonitorV2</dpiAwareness>") != std::string::npos,
-         "dpiAwareness PerMonitorV2");
+  const std::vector<std::string> values = DpiAwarenessValues(manifest);
+  std::string listed;
+  for (const std::string& value : values) listed += (listed.empty() ? "" : ", ") + value;
+  t.True(values == std::vector<std::string>{"PerMonitorV2", "PerMonitor"},
+         "dpiAwareness PerMonitorV2, PerMonitor: got " + listed);
   t.True(manifest.find(">true</dpiAware>") != std::string::npos, "dpiAware true");
+}
+
+// Opened on a screen of another resolution than the system's, the window's restored size is the
+// layout's client area at that screen's resolution, in a frame as that screen draws it. Wine gives
+// every screen the system's resolution, so the test tells the window where it opened.
+int other_dpi = 144;
+Scale ScreenOfOtherScale(HWND, const Scale&) { return Scale(other_dpi, other_dpi); }
+
+void OpenedOnAScreenOfAnotherScale() {
+  MuligheterWindow::Options options = driver::TellingOptions();
+  options.scale_of_window = &ScreenOfOtherScale;
+  MuligheterWindow w(instance, options);
+  w.Show();
+  driver::Pump(w);
+  ShowWindow(w.hwnd(), SW_RESTORE);
+  driver::Pump(w);
+  if (!t.True(!IsZoomed(w.hwnd()), "restored")) return;
+  CheckLaidOutAt(w, other_dpi);
+
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(w.hwnd(), GWL_STYLE));
+  auto frame_at = [&](int dpi) {
+    RECT r{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&r, style, FALSE, 0, dpi);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  };
+  const SIZE frame = frame_at(other_dpi), system_frame = frame_at(screen_dpi);
+  // Else the frame could come from either resolution, and this would show nothing.
+  t.True(frame.cx != system_frame.cx || frame.cy != system_frame.cy,
+         "the frames at both resolutions differ");
+  RECT now;
+  GetWindowRect(w.hwnd(), &now);
+  t.Equal(static_cast<int>(now.right - now.left),
+          MulDiv(layout::kClientWidth, other_dpi, 1440) + frame.cx, "restored width");
+  t.Equal(static_cast<int>(now.bottom - now.top),
+          MulDiv(layout::kClientHeight, other_dpi, 1440) + frame.cy, "restored height");
 }
 
 // A move to a screen of each resolution, as Windows tells it: WM_DPICHANGED with the resolution
@@ -168,6 +228,9 @@ int main(int argc, char** argv) {
   t.Case("the manifest asks for each screen's resolution", ManifestAsksForEachScreensResolution);
   t.Case("laid out at the screen's " + std::to_string(screen_dpi) + " dots per inch",
          AtTheScreensResolution);
+  other_dpi = screen_dpi == 144 ? 96 : 144;
+  t.Case("restored, " + std::to_string(other_dpi) + " dots per inch on a screen of that scale",
+         OpenedOnAScreenOfAnotherScale);
   t.Case("laid out anew after a move to a screen of 120, 192, 96 and 144 dots per inch",
          AfterAMoveToAnotherScreen);
   return t.Finish();

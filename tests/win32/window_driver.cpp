@@ -173,6 +173,15 @@ SeenMessage Click(MuligheterWindow& window, HWND button) {
   return current.seen;
 }
 
+void ClickOn(MuligheterWindow& window, HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  PostMessageW(control, WM_LBUTTONUP, 0, middle);
+  Pump(window);
+}
+
 std::wstring Text(HWND control) { return sudoku::win32::WindowText(control); }
 std::string Utf8Text(HWND control) { return sudoku::win32::Utf8(Text(control)); }
 
@@ -214,7 +223,11 @@ RECT PlaceOf(HWND control) {
   return r;
 }
 
-Rendering::Rendering(HWND window) {
+Rendering::Rendering(HWND window) : Rendering(window, false) {}
+
+Rendering Rendering::OnScreen(HWND window) { return Rendering(window, true); }
+
+Rendering::Rendering(HWND window, bool on_screen) {
   RECT client;
   GetClientRect(window, &client);
   width_ = client.right;
@@ -225,8 +238,15 @@ Rendering::Rendering(HWND window) {
   const Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   const MemoryDc dc;
   const Selection selected(dc.get(), bitmap.get());
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
-               PRF_CLIENT | PRF_ERASEBKGND);
+  if (on_screen) {
+    HideCaret(nullptr);  // it blinks on a timer
+    const sudoku::win32::WindowDc shown(window);
+    BitBlt(dc.get(), 0, 0, width_, height_, shown.get(), 0, 0, SRCCOPY);
+    ShowCaret(nullptr);
+  } else {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+  }
   GdiFlush();
   const DWORD* first = static_cast<const DWORD*>(bits);
   pixels_.assign(first, first + static_cast<std::size_t>(width_) * height_);

@@ -45,6 +45,8 @@ struct SeenMessage {
 };
 // Clicks the button; any message box it opens is read and closed.
 SeenMessage Click(MuligheterWindow& window, HWND button);
+// The left mouse button pressed and let go on the middle of a control, as the mouse sends it.
+void ClickOn(MuligheterWindow& window, HWND control);
 
 std::wstring Text(HWND control);
 std::string Utf8Text(HWND control);  // as the behaviour holds texts
@@ -59,16 +61,21 @@ Colours LabelColours(MuligheterWindow& window, int label);
 // A control's rectangle in its parent's client coordinates.
 RECT PlaceOf(HWND control);
 
-// What a window paints of its client area, read back pixel by pixel.
+// What a window paints of its client area, read back pixel by pixel: by itself (the surface
+// beneath its child windows), or as the screen shows it, child windows and all, with the caret
+// left out.
 class Rendering {
  public:
   explicit Rendering(HWND window);
+  static Rendering OnScreen(HWND window);
   int width() const { return width_; }
   int height() const { return height_; }
   COLORREF At(int x, int y) const;
   bool Contains(COLORREF colour) const;
+  friend bool operator==(const Rendering&, const Rendering&) = default;
 
  private:
+  Rendering(HWND window, bool on_screen);
   int width_ = 0, height_ = 0;
   std::vector<DWORD> pixels_;  // 0x00RRGGBB, top row first
 };

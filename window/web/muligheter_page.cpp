@@ -295,7 +295,8 @@ void MuligheterPage::FollowSystemColours() {
 void MuligheterPage::DrawWith(const RoleColours& colours) {
   if (system_colours_ == colours) return;
   system_colours_ = colours;
-  drawn_ = ColoursToDraw(colours);
+  // Browsers draw the singles' thin digits lighter than their colour.
+  drawn_ = ColoursToDraw(colours, ThinDigits::kLighter);
 
   // Where the scheme is the light one, the style sheet's colours stand, exactly as they were.
   auto custom = [&](const char* name, Colour colour) {

@@ -9,6 +9,7 @@
 #include "window/win32/single_line.h"
 #include "window/win32/text_conversion.h"
 #include "window/win32/uia_notification.h"
+#include "window/win32/window_class.h"
 
 namespace sudoku::win32 {
 
@@ -29,23 +30,10 @@ int IndexOf(HWND control, int first_id) {
   return index >= 0 && index < kCellCount ? index : -1;
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExW(instance, kClassName, &existing)) return;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = procedure;
-  wc.hInstance = instance;
-  // The grid icon, the same resource that Explorer shows for the program file.
-  wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID), IMAGE_ICON,
-                                           0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID),
-                                             IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  wc.lpszClassName = kClassName;
-  RegisterClassExW(&wc);
+// The grid icon, the same resource that Explorer shows for the program file.
+HICON GridIcon(HINSTANCE instance, int width, int height, UINT flags) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDI_GRID), IMAGE_ICON,
+                                       width, height, flags | LR_SHARED));
 }
 
 }  // namespace
@@ -59,23 +47,30 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
       bold_label_font_(MakeFont(layout::kDialogFont, scale_, /*bold=*/true)),
       button_font_(MakeFont(layout::kButtonFont, scale_)),
       painter_(instance, scale_, options.system_colours),
+      why_(instance, painter_),
       behaviour_(*this) {
-  RegisterWindowClass(instance_, &WindowProc);
+  // The large icon first: a shared icon is loaded once, in the size that it is first asked for.
+  HICON icon = GridIcon(instance_, 0, 0, LR_DEFAULTSIZE);
+  HICON small_icon =
+      GridIcon(instance_, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0);
+  RegisterWindowClass(instance_, kClassName, &WindowProc, icon, small_icon);
 
   // The restored size is the layout's client area; the system places the window.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT frame{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
+  auto restored = [&] {
+    return scale_.Framed(
+        RECT{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)}, style);
+  };
+  const SIZE size = restored();
   const std::wstring caption = Utf16(kCaption);
-  CreateWindowExW(0, kClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_,
-                  this);  // WM_NCCREATE stores hwnd_
-  // The window may have opened on a screen of another scale than the main one.
-  if (const Scale own = Scale::OfWindow(hwnd_, scale_); !(own == scale_)) {
+  CreateWindowExW(0, kClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                  size.cy, nullptr, nullptr, instance_, this);  // WM_NCCREATE stores hwnd_
+  // The window may have opened on a screen of another scale than the main one, which draws its
+  // frame at its own scale too.
+  if (const Scale own = options_.scale_of_window(hwnd_, scale_); !(own == scale_)) {
     Rescale(own);
-    RECT sized{0, 0, scale_.X(layout::kClientWidth), scale_.Y(layout::kClientHeight)};
-    AdjustWindowRectEx(&sized, style, FALSE, 0);
-    SetWindowPos(hwnd_, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
+    const SIZE sized = restored();
+    SetWindowPos(hwnd_, nullptr, 0, 0, sized.cx, sized.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
@@ -91,6 +86,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
 }
 
 MuligheterWindow::~MuligheterWindow() {
+  why_.Close();
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
@@ -101,6 +97,12 @@ void MuligheterWindow::Show() {
 }
 
 bool MuligheterWindow::PreTranslate(MSG& message) {
+  // The key or click that closes the "Hvorfor?" bubble then does its own job, except Escape.
+  if (why_.hwnd() && ClosesWhyBubble(message) &&
+      (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
+    why_.Close();
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
+  }
   return hwnd_ && IsDialogMessageW(hwnd_, &message);
 }
 
@@ -147,6 +149,7 @@ void MuligheterWindow::BuildCandidatePanel() {
 }
 
 void MuligheterWindow::Rescale(const Scale& scale) {
+  why_.Close();  // laid out at the old scale
   scale_ = scale;
   painter_.Rescale(scale);
   Font cell_font = MakeFont(layout::kCellFont, scale);
@@ -183,6 +186,11 @@ LRESULT CALLBACK MuligheterWindow::WindowProc(HWND hwnd, UINT message, WPARAM wp
   MuligheterWindow* self = nullptr;
   if (message == WM_NCCREATE) {
     self = static_cast<MuligheterWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    // Windows 10 1607 runs the program per monitor in the first way (PerMonitor in the manifest),
+    // which scales the frame with the screen only when the window asks; later ones always do.
+    static const auto enable_frame_scaling =
+        FromUser32<BOOL(WINAPI*)(HWND)>("EnableNonClientDpiScaling");
+    if (enable_frame_scaling) enable_frame_scaling(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->hwnd_ = hwnd;
   } else {
@@ -206,15 +214,9 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       return ControlColours(message, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers the whole surface
-    case WM_PAINT: {
-      const PaintDc dc(hwnd_);
-      PaintSurface(dc.get());
-      return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-      PaintSurface(reinterpret_cast<HDC>(wparam));
-      return 0;
+      return *PaintAll(hwnd_, message, wparam, [&](HDC dc) { PaintSurface(dc); });
     case WM_ACTIVATE:
       // A plain window forgets its focused control when another window takes the focus:
       // remember it here, and give it back in WM_SETFOCUS, which activation sends.
@@ -242,6 +244,9 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_SIZE:
+      why_.Close();  // it might no longer lie inside the window
+      return 0;
     case WM_DESTROY:
       if (options_.quit_when_closed) PostQuitMessage(0);
       return 0;
@@ -253,6 +258,7 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 void MuligheterWindow::OnCommand(int id, int code) {
   if (id >= kFirstCellId && id < kFirstCellId + kCellCount) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
+    if (code == EN_KILLFOCUS) why_.Close();  // the question was the focused cell's
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
     behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
@@ -341,6 +347,7 @@ bool MuligheterWindow::OnGridKey(HWND edit, GridKey key, const CellCaret& caret)
     SendMessageW(text1_[answer.focus], EM_SETSEL, 0, -1);  // as Tab leaves it
   }
   if (!answer.words.empty()) Announce(answer.words);
+  if (answer.why) why_.Open(hwnd_, scale_, cell, Utf16(answer.words), text1_, answer.marked);
   return answer.handled;
 }
 

@@ -15,6 +15,7 @@
 #include "window/win32/gdi.h"
 #include "window/win32/grid_keys_hook.h"
 #include "window/win32/painter.h"
+#include "window/win32/why_bubble.h"
 #include "window/win32/win32_layout.h"
 
 namespace sudoku::win32 {
@@ -24,6 +25,9 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   struct Options {
     SystemColours system_colours = &GetSysColor;  // tests swap in colours they can tell apart
     bool quit_when_closed = false;                // closing the window ends the message loop
+    // The resolution of the screen the window opened on. Tests put it on a screen of another
+    // scale than the system's, which Wine has not: it gives every screen the system's.
+    Scale (*scale_of_window)(HWND window, const Scale& otherwise) = &Scale::OfWindow;
   };
 
   // Creates the window hidden, with its controls, and runs the load handler.
@@ -44,6 +48,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   HWND Mulighter(int i) const { return mulighter_.at(i); }
   HWND Fyll_inn_knappen() const { return fyll_inn_knappen_; }
   HWND Puss_ut_knappen() const { return puss_ut_knappen_; }
+  HWND why_bubble() const { return why_.hwnd(); }  // "Hvorfor?" while its question stands
   const Scale& scale() const { return scale_; }
 
   const Muligheter& behaviour() const { return behaviour_; }
@@ -101,6 +106,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   // The controls' fonts outlive the controls: the destructor destroys the window first.
   Font cell_font_, label_font_, bold_label_font_, button_font_;
   Painter painter_;
+  WhyBubble why_;
 
   // Notifications from the cells count only once every control exists.
   bool built_ = false;

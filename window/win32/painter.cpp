@@ -14,6 +14,13 @@ namespace {
 
 constexpr COLORREF kPaperWhite = RGB(255, 255, 255);  // the picture's transparent colour
 
+// The mark's width, and the bubble's margin inside its edge, in twips: two and four pixels at
+// 96 dots per inch.
+constexpr int kMarkTwips = 30;
+constexpr int kWhyMarginTwips = 60;
+// Text from the top left, broken between words, an "&" shown as it is.
+constexpr UINT kWrappedText = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
+
 COLORREF ToColorref(Colour colour) { return static_cast<COLORREF>(colour.value); }
 
 // A filled rectangle with a one-pixel outline, as the shapes of the surface are drawn.
@@ -26,8 +33,16 @@ void FilledRectangle(HDC dc, const RECT& at, COLORREF fill, HBRUSH outline) {
 void DrawLabel(HDC dc, const Font& font, const char* text, RECT at) {
   const Selection selected(dc, font.get());
   const std::wstring caption = Utf16(text);
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at,
-            DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &at, kWrappedText);
+}
+
+// An outline `width` by `height` pixels thick, just inside `at`.
+void ThickFrame(HDC dc, const RECT& at, int width, int height, HBRUSH brush) {
+  const RECT sides[] = {{at.left, at.top, at.right, at.top + height},
+                        {at.left, at.bottom - height, at.right, at.bottom},
+                        {at.left, at.top, at.left + width, at.bottom},
+                        {at.right - width, at.top, at.right, at.bottom}};
+  for (const RECT& side : sides) FillRect(dc, &side, brush);
 }
 
 }  // namespace
@@ -37,6 +52,7 @@ Painter::Painter(HINSTANCE instance, const Scale& scale, SystemColours system_co
       system_colours_(system_colours),
       legend_font_(MakeFont(layout::kLegendFont, scale)),
       title_font_(MakeFont(layout::kTitleFont, scale)),
+      why_font_(MakeFont(layout::kDialogFont, scale)),
       picture_(static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(SUDOKU_IDB_PICTURE),
                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
   MakeBrushes();
@@ -46,6 +62,7 @@ void Painter::Rescale(const Scale& scale) {
   scale_ = scale;
   legend_font_ = MakeFont(layout::kLegendFont, scale);
   title_font_ = MakeFont(layout::kTitleFont, scale);
+  why_font_ = MakeFont(layout::kDialogFont, scale);
 }
 
 void Painter::MakeBrushes() {
@@ -113,6 +130,37 @@ void Painter::PaintSurface(HDC dc, const RECT& client, const ShownBoard& shown) 
     TransparentBlt(dc, at.left, at.top, width, height, source.get(), 0, 0, width, height,
                    kPaperWhite);
   }
+}
+
+void Painter::PaintMark(HDC dc, const RECT& cell) const {
+  const Brush mark(CreateSolidBrush(ToColorref(drawn_.mark)));
+  ThickFrame(dc, cell, scale_.X(kMarkTwips), scale_.Y(kMarkTwips), mark.get());
+}
+
+// In the cells' colours, so that its words read as a cell's text does, edged like the cells it
+// names.
+void Painter::PaintWhyBubble(HDC dc, const RECT& bubble, std::wstring_view words) const {
+  const SavedDcState saved(dc);
+  FillRect(dc, &bubble, window_brush_.get());
+  PaintMark(dc, bubble);
+  RECT text = bubble;
+  InflateRect(&text, -scale_.X(kMarkTwips + kWhyMarginTwips),
+              -scale_.Y(kMarkTwips + kWhyMarginTwips));
+  const Selection selected(dc, why_font_.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorref(drawn_.window_text));
+  DrawTextW(dc, words.data(), static_cast<int>(words.size()), &text, kWrappedText);
+}
+
+SIZE Painter::WhyBubbleSize(std::wstring_view words, int width) const {
+  const int edge_x = scale_.X(kMarkTwips + kWhyMarginTwips);
+  const int edge_y = scale_.Y(kMarkTwips + kWhyMarginTwips);
+  RECT text{0, 0, width - 2 * edge_x, 0};
+  const MemoryDc dc;
+  const Selection selected(dc.get(), why_font_.get());
+  DrawTextW(dc.get(), words.data(), static_cast<int>(words.size()), &text,
+            kWrappedText | DT_CALCRECT);
+  return SIZE{width, text.bottom + 2 * edge_y};
 }
 
 }  // namespace sudoku::win32

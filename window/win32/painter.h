@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "window/colour_scheme.h"
 #include "window/shown_board.h"
 #include "window/win32/gdi.h"
@@ -28,6 +30,13 @@ class Painter {
   HBRUSH CellColours(HDC dc, int cell, const ShownBoard& shown) const;
   HBRUSH LabelColours(HDC dc, int label, const ShownBoard& shown) const;
 
+  // "Hvorfor?": the outline of a cell that the words name, drawn over the cell's own painting
+  // (`cell`: its client area), and the bubble that shows the words, `bubble` its client area.
+  // The bubble's size for `words` when it is `width` wide.
+  void PaintMark(HDC dc, const RECT& cell) const;
+  void PaintWhyBubble(HDC dc, const RECT& bubble, std::wstring_view words) const;
+  SIZE WhyBubbleSize(std::wstring_view words, int width) const;
+
   // The window moved to a screen of another resolution: the surface's fonts follow.
   void Rescale(const Scale& scale);
 
@@ -38,7 +47,7 @@ class Painter {
  private:
   Scale scale_;
   SystemColours system_colours_;
-  Font legend_font_, title_font_;
+  Font legend_font_, title_font_, why_font_;
   Bitmap picture_;
   DrawnColours drawn_;
   Brush window_brush_, light_brush_, face_brush_;  // the cells', the shaded cells', the window's

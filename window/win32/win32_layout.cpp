@@ -14,12 +14,20 @@ Scale Scale::OfScreen() {
 }
 
 Scale Scale::OfWindow(HWND window, const Scale& otherwise) {
-  // Looked up, not imported, so that the program still starts on older systems.
-  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto get_dpi_for_window = reinterpret_cast<GetDpiForWindowFunction>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto get_dpi_for_window = FromUser32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
   const int dpi = get_dpi_for_window ? static_cast<int>(get_dpi_for_window(window)) : 0;
   return dpi > 0 ? Scale(dpi, dpi) : otherwise;
+}
+
+SIZE Scale::Framed(const RECT& client, DWORD style) const {
+  using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust_for_dpi = FromUser32<AdjustForDpi>("AdjustWindowRectExForDpi");
+  RECT window = client;
+  if (adjust_for_dpi)
+    adjust_for_dpi(&window, style, FALSE, 0, dpi_y_);
+  else
+    AdjustWindowRectEx(&window, style, FALSE, 0);
+  return SIZE{window.right - window.left, window.bottom - window.top};
 }
 
 RECT Scale::Pixels(const layout::Rect& r) const {

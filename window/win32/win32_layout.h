@@ -8,6 +8,14 @@
 
 namespace sudoku::win32 {
 
+// A function of user32.dll that older systems lack, looked up rather than imported so that the
+// program still starts there; null where it is missing.
+template <typename Function>
+Function FromUser32(const char* name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
 class Scale {
  public:
   // The screen's resolution; at 96 dots per inch 15 twips make a pixel.
@@ -23,6 +31,10 @@ class Scale {
   RECT Pixels(const layout::Rect& r) const;
   // A line one pixel wide, both end points included.
   RECT Pixels(const layout::Segment& line) const;
+  // The size of a window whose client area is `client` at this resolution, its frame (caption and
+  // borders) as wide as a screen of this resolution draws it; before Windows 10 (1607), which
+  // cannot tell, as wide as at the system's.
+  SIZE Framed(const RECT& client, DWORD style) const;
   // A font height given in pixels at 96 dots per inch.
   int FontHeight(int pixels_at_96) const { return -MulDiv(pixels_at_96, dpi_y_, 96); }
   int dpi_x() const { return dpi_x_; }
