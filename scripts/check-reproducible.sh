@@ -4,7 +4,9 @@
 # time zone and locale, and compares the two byte for byte: the Debian package (dpkg-buildpackage's),
 # the Windows program, its installer and its zip, and the web page's zip. Fails on any file that
 # differs.
-# Usage: scripts/check-reproducible.sh
+# Usage: scripts/check-reproducible.sh [--built-here]
+#   --built-here: the packages here are the ones scripts/package.sh just built from this tree: only
+#   the second build is made (the test command builds the first with the Debian build's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
@@ -16,8 +18,10 @@ packages=(
   "build/web/packages/sudokuhjelp-web-*.zip"
 )
 
-echo "== the packages, built here"
-step "packages: built here" scripts/package.sh
+if [ "${1:-}" != --built-here ]; then
+  echo "== the packages, built here"
+  step "packages: built here" scripts/package.sh
+fi
 
 # A path of another length, so that a path that leaks into a file shows as a difference.
 second=$(mktemp -d "${TMPDIR:-/tmp}/sudokuhjelp-second-build.XXXXXX")/another/checkout

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the web page and runs its tests: the window's tests and a
-# short soak of random user actions in headless Chromium, the page's cases in Chromium, Firefox
-# and WebKit, and Orca on it. Fails on any failure.
+# Installs what is missing, builds the web page and runs its tests, two at a time: the window's
+# tests and a short soak of random user actions in headless Chromium, the page's cases in Chromium,
+# Firefox and WebKit; then Orca on it. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
@@ -9,9 +9,13 @@ scripts/install-deps.sh
 scripts/install-npm.sh  # puppeteer-core, which drives Firefox
 cmake --preset web >/dev/null
 step "web: build" cmake --build --preset web
-for suite in $(ctest --preset web -N -E orca | sed -n 's/^ *Test *#[0-9]*: //p'); do
+# Two at a time, as the browsers mostly wait: the window's suite, the longest, beside the others,
+# which run one after another.
+step_beside "web: web_window" ctest --preset web -R '^web_window$'
+for suite in $(ctest --preset web -N -E 'orca|^web_window$' | sed -n 's/^ *Test *#[0-9]*: //p'); do
   step "web: $suite" ctest --preset web -R "^$suite\$"
 done
+step_join "web: web_window"
 # What Orca says depends on the timing of two browsers' events on a shared machine: once in about
 # ten runs Orca in Firefox reads a cell reached by an arrow by its text alone. A failing Orca test
 # runs once more; two failures fail the suite.
