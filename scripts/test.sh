@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite under AddressSanitizer with
-# UndefinedBehaviorSanitizer, side by side. Fails on any failure, any sanitizer report, or a suite
-# that ran no test. Then a short fuzzing of the puzzle logic and a soak of the Qt window with
-# 10,000 random actions. Then the packages that scripts/package.sh makes: the Debian package's
-# build runs the in-process suites again, built as the package's program is (optimised, with
-# Debian's flags), and beside the steps that follow the packages are built again from a clone at
-# another path, which must give the very same bytes. Lintian on the Debian package, failing on any
-# error or warning; the packaged programs' hardening; the Windows program's tests under Wine and a
-# soak of its window with 10,000 actions; the web page's tests in headless Chromium, Firefox and
-# WebKit, two at a time, and Orca on it; its Lighthouse audit, which asserts nothing that a busy
-# machine can change; and the Debian package's own tests (debian/tests) with autopkgtest, on it
-# installed on this machine. At its end, passed or failed, a table of each step's wall time, the
-# total and the load average.
+# Installs what is missing, then builds the whole test suite under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and the packages that scripts/package.sh makes. Then, beside the
+# steps after it, the packages are built again from a clone at another path, which must give the
+# very same bytes; and, beside them too, the Windows program's tests under Wine and a soak of its
+# window with 10,000 actions. Meanwhile: the ASan suite, side by side (failing on any failure, any
+# sanitizer report, or a suite that ran no test); a short fuzzing of the puzzle logic; a soak of
+# the Qt window with 10,000 random actions; lintian on the Debian package, failing on any error or
+# warning; the packaged programs' hardening; the web page's tests in headless Chromium, Firefox
+# and WebKit, two at a time, and Orca on it; its Lighthouse audit, which asserts nothing that a
+# busy machine can change. Last, the Debian package's own tests (debian/tests) with autopkgtest,
+# on it installed on this machine. At its end, passed or failed, a table of each step's wall time
+# and the cores' busy share, the total and the load average.
 #
 # scripts/test.sh --quick: the quick tier, to run while working: builds the development preset
 # (incrementally) and runs its tests labelled "quick", side by side: the in-process suites (the
@@ -29,26 +28,28 @@ fi
 step "packages installed" scripts/install-deps.sh
 # Every build dependency of the Debian package, and build-essential, is installed.
 step "build dependencies" dpkg-checkbuilddeps
-# The development build is the quick tier's: each of its suites runs here, under the sanitizers,
-# and its in-process ones again in the Debian package's build, optimised.
+# The development build is the quick tier's: each of its suites runs here, under the sanitizers.
 echo "== asan"
 cmake --preset asan >/dev/null
 step "asan: build" cmake --build --preset asan
+# Without the tests: the ASan suite below runs every one of them (debian/rules runs them where a
+# distribution builds the package).
+DEB_BUILD_OPTIONS=nocheck step "packages, built here" scripts/package.sh
+# Beside the steps that follow, which leave a core free as they wait on Orca, Wine or a browser:
+# the packages built again from a clone at another path and compared, and the Windows program's
+# tests and soak under Wine (after the packages, which build in the same Windows build tree).
+DEB_BUILD_OPTIONS=nocheck step_beside "packages, built again and compared" \
+  scripts/check-reproducible.sh --built-here
+step_beside "Windows" scripts/test-windows.sh --soak 10000
 step "asan: suite" ctest --preset asan -j "$(nproc)"
 step "fuzzing" scripts/fuzz.sh 30
 step "soak: Qt window" scripts/soak.sh 10000
-step "packages, built here" scripts/package.sh
-# Built again from a clone, while the Windows and web tests below mostly wait on their windows and
-# browsers; without the tests, which the first build ran: the same bytes either way.
-DEB_BUILD_OPTIONS=nocheck step_beside "packages, built again and compared" \
-  scripts/check-reproducible.sh --built-here
 changes=(build/debian/sudokuhjelp_*_amd64.changes)
 step "lintian" lintian --fail-on error,warning --display-info "${changes[@]}"
 step "hardening" scripts/check-hardening.sh
-step "Windows" scripts/test-windows.sh
-step "soak: Windows window" scripts/soak-windows.sh 10000
 step "web" scripts/test-web.sh
 step "Lighthouse" scripts/lighthouse.sh --runs 1  # the timed score once, as a figure
+step_join "Windows"
 step_join "packages, built again and compared"
 # The null runner: this machine is the test bed, where the package and the tests' dependencies are
 # installed (as root). The tests come from the tree the package was built from. The test bed's own

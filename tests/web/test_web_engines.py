@@ -164,6 +164,8 @@ def message_of(page):
 
 
 def scenarios(test, engine):
+    if engine == "chromium":
+        test.skipTest("test_web_window.py's Scenarios runs this same case in Chromium")
     page = session(test, engine)
     test.assertTrue(SCENARIOS)
     for scenario in SCENARIOS:
