@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds the whole test suite under AddressSanitizer with
-# UndefinedBehaviorSanitizer, and the packages that scripts/package.sh makes. Then, beside the
-# steps after it, the packages are built again from a clone at another path, which must give the
-# very same bytes; and, beside them too, the Windows program's tests under Wine and a soak of its
-# window with 10,000 actions. Meanwhile: the ASan suite, side by side (failing on any failure, any
-# sanitizer report, or a suite that ran no test); a short fuzzing of the puzzle logic; a soak of
-# the Qt window with 10,000 random actions; lintian on the Debian package, failing on any error or
-# warning; the packaged programs' hardening; the web page's tests in headless Chromium, Firefox
-# and WebKit, two at a time, and Orca on it; its Lighthouse audit, which asserts nothing that a
-# busy machine can change. Last, the Debian package's own tests (debian/tests) with autopkgtest,
-# on it installed on this machine. At its end, passed or failed, a table of each step's wall time
-# and the cores' busy share, the total and the load average.
+# UndefinedBehaviorSanitizer, and the packages that scripts/package.sh makes, with a short fuzzing
+# of the puzzle logic beside them. Then, beside the steps after it, the packages are built again
+# from a clone at another path, which must give the very same bytes; and, beside them too, the
+# Windows program's tests under Wine and a soak of its window with 10,000 actions. Meanwhile: the
+# ASan suite, side by side (failing on any failure, any sanitizer report, or a suite that ran no
+# test); a soak of the Qt window with 10,000 random actions; lintian on the Debian package,
+# failing on any error or warning; the packaged programs' hardening; the web page's tests in
+# headless Chromium, Firefox and WebKit, two at a time. Last, Orca on the page, and beside it the
+# page's Lighthouse audit, which asserts nothing that a busy machine can change, and the Debian
+# package's own tests (debian/tests) with autopkgtest, on it installed on this machine. Steps
+# that mostly wait run beside steps that compute. At its end, passed or failed, a table of each
+# step's wall time and the cores' busy share, the total and the load average.
 #
 # scripts/test.sh --quick: the quick tier, to run while working: builds the development preset
 # (incrementally) and runs its tests labelled "quick", side by side: the in-process suites (the
@@ -32,9 +33,12 @@ step "build dependencies" dpkg-checkbuilddeps
 echo "== asan"
 cmake --preset asan >/dev/null
 step "asan: build" cmake --build --preset asan
+# Beside the Debian build, whose own steps leave a core free now and then.
+step_beside "fuzzing" scripts/fuzz.sh 30
 # Without the tests: the ASan suite below runs every one of them (debian/rules runs them where a
 # distribution builds the package).
 DEB_BUILD_OPTIONS=nocheck step "packages, built here" scripts/package.sh
+step_join "fuzzing"
 # Beside the steps that follow, which leave a core free as they wait on Orca, Wine or a browser:
 # the packages built again from a clone at another path and compared, and the Windows program's
 # tests and soak under Wine (after the packages, which build in the same Windows build tree).
@@ -42,18 +46,22 @@ DEB_BUILD_OPTIONS=nocheck step_beside "packages, built again and compared" \
   scripts/check-reproducible.sh --built-here
 step_beside "Windows" scripts/test-windows.sh --soak 10000
 step "asan: suite" ctest --preset asan -j "$(nproc)"
-step "fuzzing" scripts/fuzz.sh 30
 step "soak: Qt window" scripts/soak.sh 10000
 changes=(build/debian/sudokuhjelp_*_amd64.changes)
 step "lintian" lintian --fail-on error,warning --display-info "${changes[@]}"
 step "hardening" scripts/check-hardening.sh
-step "web" scripts/test-web.sh
-step "Lighthouse" scripts/lighthouse.sh --runs 1  # the timed score once, as a figure
-step_join "Windows"
-step_join "packages, built again and compared"
+step "web" scripts/test-web.sh suites
+# Orca on the page mostly waits on its speech: the last two steps run beside it.
+step_beside "Lighthouse" scripts/lighthouse.sh --runs 1  # the timed score once, as a figure
 # The null runner: this machine is the test bed, where the package and the tests' dependencies are
 # installed (as root). The tests come from the tree the package was built from. The test bed's own
 # short commands (apt's) get ten minutes, not 100 s: at a load average of 36 one took longer.
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-step "autopkgtest" "${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null
+step_beside "autopkgtest" \
+  "${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null
+step "web: Orca" scripts/test-web.sh orca
+step_join "Lighthouse"
+step_join "autopkgtest"
+step_join "Windows"
+step_join "packages, built again and compared"

@@ -58,7 +58,7 @@ struct KeyAnswer {
   // The why key's answer is also shown in a bubble beside the cell, with the cells that its words
   // name marked, until the next key, click or change of focus.
   bool why = false;
-  std::bitset<kCellCount> marked;
+  std::bitset<kCellCount> marked{};
 };
 
 // Where an arrow took the focus, in words: the cell's name and the words beside it, for a screen
