@@ -33,7 +33,10 @@ int main(int argc, char* argv[]) {
     }
     if (why) {
       // Asked once the window has the focus: its coming would close the question.
-      QTest::qWaitForWindowActive(&window);
+      if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "the window never had the focus, to ask why=%d in\n", cell);
+        return 1;
+      }
       window.Text1(cell)->setFocus();
       QApplication::processEvents();
       QTest::keyClick(window.Text1(cell), Qt::Key_H, Qt::AltModifier);
