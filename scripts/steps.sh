@@ -6,9 +6,9 @@
 #   step_join "packages"                                    # waits for it; fails as it failed
 # The table, printed when the script exits, has each step's wall time (a failed one marked FAILED,
 # the table stopping there), how busy the machine's cores were meanwhile (all of them, whatever
-# ran: a step at 100 % gains nothing from running beside another), the total and the load average. A script that a timed step runs may
-# source this too: its steps join the outer table, indented under the step that ran them, and the
-# outer script prints it.
+# ran: a step at 100 % gains nothing from running beside another), the total and the load
+# average. A script that a timed step runs may source this too: its steps join the outer table,
+# indented under the step that ran them, and the outer script prints it.
 # shellcheck shell=bash
 
 # steps_cpu: the cores' busy and total clock ticks since boot, from /proc/stat's first line.
