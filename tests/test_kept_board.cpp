@@ -27,6 +27,8 @@ class BareControls final : public Controls {
   void SetLabelDescription(int, std::string_view) override {}
   void Announce(std::string_view) override {}
   void ShowMessage(std::string_view, std::string_view) override {}
+  void ShowQuestion(const sudoku::Question&) override {}
+  void CloseQuestion(const sudoku::Question&) override {}
 };
 
 struct BareWindow {
@@ -161,6 +163,10 @@ class TestKeptBoard : public QObject {
     QTest::newRow("a cell filled in a later step than counted")
         << replaced("cell 00ff00 1 1\n", "cell 00ff00 3 1\n");
     QTest::newRow("an empty cell filled in a step") << replaced("cell - 0 0\n", "cell - 1 0\n");
+    // A fill step writes one digit 1-6, never anything else.
+    QTest::newRow("a fill step over a word") << replaced("cell - 0 0\n\n", "cell - 1 5\nhello\n");
+    QTest::newRow("a fill step over a 7") << replaced("cell - 0 0\n\n", "cell - 1 1\n7\n");
+    QTest::newRow("a fill step over two digits") << replaced("cell - 0 0\n\n", "cell - 1 2\n12\n");
     QTest::newRow("a text longer than what follows")
         << replaced("cell - 0 0\n", "cell - 0 99999999\n");
     QTest::newRow("a length below zero") << replaced("cell - 0 0\n", "cell - 0 -1\n");
