@@ -117,6 +117,8 @@ class NullControls final : public sudoku::Controls {
   void SetLabelDescription(int, std::string_view) override {}
   void Announce(std::string_view) override {}
   void ShowMessage(std::string_view, std::string_view) override {}
+  void ShowQuestion(const sudoku::Question&) override {}
+  void CloseQuestion(const sudoku::Question&) override {}
 };
 
 // The keystroke above in the behaviour alone: what every front-end pays before its controls

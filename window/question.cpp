@@ -1,0 +1,73 @@
+// Where the question stands, and the table of what ends it.
+#include "window/question.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace sudoku {
+
+layout::Rect CellInRoom(const QuestionRoom& room, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  const layout::Rect at = layout::CellRect(cell);
+  const layout::Rect& laid = layout::kShape1;
+  const layout::Rect& grid = room.grid;
+  auto x = [&](int twips) { return grid.left + (twips - laid.left) * grid.width / laid.width; };
+  auto y = [&](int twips) { return grid.top + (twips - laid.top) * grid.height / laid.height; };
+  const int left = x(at.left), top = y(at.top);
+  return {left, top, x(at.left + at.width) - left, y(at.top + at.height) - top};
+}
+
+QuestionPlace PlaceQuestion(const QuestionRoom& room, int cell) {
+  const layout::Rect& grid = room.grid;
+  const int grid_right = grid.left + grid.width;
+  const int grid_bottom = grid.top + grid.height;
+  QuestionPlace place;
+  place.window_height = room.height;
+
+  const int beside = grid_right + kQuestionGap;
+  if (room.width - beside >= kQuestionNarrowest) {
+    place.side = QuestionPlace::Side::kBeside;
+    place.left = beside;
+    place.width = std::min(kQuestionWidest, room.width - beside);
+    // Level with the row, but no lower than the grid reaches while the bubble is no taller.
+    place.top = CellInRoom(room, cell).top;
+    place.lowest = grid_bottom;
+    place.highest = grid.top;
+    return place;
+  }
+
+  // Too narrow beside the grid: across the window, where the grid leaves the more room.
+  place.width = std::min(kQuestionWidest, room.width);
+  place.left = std::clamp(grid.left, 0, std::max(0, room.width - place.width));
+  const int below = room.height - grid_bottom - kQuestionGap;
+  const int above = grid.top - kQuestionGap;
+  if (below >= above) {
+    place.side = QuestionPlace::Side::kBelow;
+    place.top = grid_bottom + kQuestionGap;
+    place.lowest = room.height;
+    place.highest = place.top;
+  } else {
+    place.side = QuestionPlace::Side::kAbove;
+    place.top = grid.top - kQuestionGap;  // where its bottom edge stands
+    place.lowest = place.top;
+    place.highest = 0;
+  }
+  return place;
+}
+
+layout::Rect QuestionBox(const QuestionPlace& place, int width, int height) {
+  int top = std::min(place.top, place.lowest - height);
+  top = std::max(top, place.highest);
+  // Inside the window before all.
+  top = std::max(0, std::min(top, place.window_height - height));
+  return {place.left, top, std::min(width, place.width), height};
+}
+
+const QuestionEnd& EndOn(QuestionEvent event) {
+  for (const QuestionEnd& row : kQuestionEnds)
+    if (row.event == event) return row;
+  assert(false && "every event has a row");
+  return kQuestionEnds.front();
+}
+
+}  // namespace sudoku
