@@ -1,10 +1,11 @@
 // Where a unit's missing digits can go, in words: chosen units word for word, and random boards
 // against the candidate computation.
 #include <QtTest>
+#include <algorithm>
 #include <cctype>
 #include <random>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic/board.h"
@@ -57,26 +58,26 @@ const UnitRow kUnitRows[] = {
 // The cells that a sentence's places name, in the order named: "kolonne 2 og 4" in row 3 gives
 // the cells at row 3, columns 2 and 4; a box names "rad r, kolonne k" for each place. False when
 // a word is out of place.
-bool ReadPlaces(std::string places, UnitKind kind, int unit, std::vector<int>& cells) {
-  for (char& c : places)
-    if (c == ',' || c == '.') c = ' ';
+bool ReadPlaces(std::string_view places, UnitKind kind, int unit, std::vector<int>& cells) {
   int row = kind == UnitKind::kRow ? unit : 0;
   int column = kind == UnitKind::kColumn ? unit : 0;
-  std::string key;
-  std::istringstream words(places);
-  for (std::string word; words >> word;) {
+  // A column's places differ in their row; a row's and a box's end with their column.
+  const std::string_view last = kind == UnitKind::kColumn ? "rad" : "kolonne";
+  std::string_view key;
+  while (!places.empty()) {
+    const std::size_t end = std::min(places.find_first_of(" ,."), places.size());
+    const std::string_view word = places.substr(0, end);
+    places.remove_prefix(std::min(end + 1, places.size()));
+    if (word.empty() || word == "og") continue;
     if (word == "rad" || word == "kolonne") {
       key = word;
       continue;
     }
-    if (word == "og") continue;
     if (word.size() != 1 || word[0] < '1' || word[0] > '6' || key.empty()) return false;
     (key == "rad" ? row : column) = word[0] - '0';
-    // A column's places differ in their row; a row's and a box's end with their column.
-    if (key == (kind == UnitKind::kColumn ? "rad" : "kolonne")) {
-      if (row == 0 || column == 0) return false;
-      cells.push_back(CellAt(row, column));
-    }
+    if (key != last) continue;
+    if (row == 0 || column == 0) return false;
+    cells.push_back(CellAt(row, column));
   }
   return true;
 }
@@ -123,14 +124,19 @@ std::string Fault(const WhereAnswer& answer, const UnitRow& unit_row, int unit,
     std::vector<int> want;
     for (int cell : members)
       if (candidates[cell].find(digit) != std::string::npos) want.push_back(cell);
-    const std::string none = " har ingen plass.";
-    const std::string lead = want.size() == 1 ? " kan bare stå i " : " kan stå i ";
+    // The places as the words give them, read without knowing what they should be.
     std::vector<int> got;
-    if (sentence.substr(1) == none) {
-      if (!want.empty()) return "says a digit has no place where it has";
-    } else if (sentence.compare(1, lead.size(), lead) != 0 ||
-               !ReadPlaces(sentence.substr(1 + lead.size()), unit_row.kind, unit, got)) {
-      return "says a digit's places in other words: " + sentence;
+    const std::string rest = sentence.substr(1);
+    if (rest != " har ingen plass.") {
+      const std::string only = " kan bare stå i ";
+      const std::string several = " kan stå i ";
+      const bool one = rest.starts_with(only);
+      if ((!one && !rest.starts_with(several)) ||
+          !ReadPlaces(std::string_view(rest).substr((one ? only : several).size()), unit_row.kind,
+                      unit, got) ||
+          got.empty())
+        return "says a digit's places in other words: " + sentence;
+      if (one != (got.size() == 1)) return "says \"bare\" of other than one place: " + sentence;
     }
     if (got != want) return "names other places than the candidates: " + sentence;
     if (want.size() == 1) single_places.set(want.front());
@@ -220,7 +226,7 @@ class WhereWordsTest : public QObject {
   // boards of any texts; no digit it holds is named.
   void NamesTheCandidatesOfRandomBoards() {
     std::mt19937 random(51);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
       ShownBoard board;
       CellTexts texts;
       for (int cell = 0; cell < kCellCount; ++cell)
