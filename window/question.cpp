@@ -63,6 +63,20 @@ layout::Rect QuestionBox(const QuestionPlace& place, int width, int height) {
   return {place.left, top, std::min(width, place.width), height};
 }
 
+CellSpan SpanOf(const UnitRef& unit) {
+  const Members& members = UnitMembers(unit.kind, unit.number);
+  return {*std::min_element(members.begin(), members.end()),
+          *std::max_element(members.begin(), members.end())};
+}
+
+std::bitset<kCellCount> DrawnCells(const Question& question) {
+  std::bitset<kCellCount> cells = question.marked;
+  if (question.subject.unit)
+    for (int cell : UnitMembers(question.subject.unit->kind, question.subject.unit->number))
+      cells.set(cell);
+  return cells;
+}
+
 const QuestionEnd& EndOn(QuestionEvent event) {
   for (const QuestionEnd& row : kQuestionEnds)
     if (row.event == event) return row;
