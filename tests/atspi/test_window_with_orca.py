@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
-                          hear_row_1_after_step_1, hear_two_digits_whole, hear_units, play,
-                          said_once, settled, walk_with_arrows)
+                          hear_row_1_after_step_1, hear_two_digits_whole, hear_unit_twice,
+                          hear_units, play, said_once, settled, walk_with_arrows)
 
 
 def back_to_fill_button(orca, keys, column):
@@ -61,6 +61,15 @@ def run(orca, keys):
     hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
                             "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
                             "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
+    # The same key twice: where each missing digit can go.
+    hear_unit_twice(orca, keys, "r", "Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+                    "Rad 1: 6 kan bare stå i kolonne 6.")
+    hear_unit_twice(orca, keys, "b", "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6.",
+                    "Boks 2: 1 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+                    " 2 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+                    " 3 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+                    " 6 kan stå i rad 1, kolonne 6 og rad 2, kolonne 4 og rad 2, kolonne 5 og"
+                    " rad 2, kolonne 6.")
 
     # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled.
     back_to_fill_button(orca, keys, 6)
@@ -129,8 +138,8 @@ def main(argv):
     program = os.path.abspath(argv[1])
     return play(lambda desktop: desktop.start_program([program]), run,
                 "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
-                " key, sure cells, each step and the alert, a cell of two digits whole, and why a cell"
-                " has its candidates")
+                " key and where its digits can go in two, sure cells, each step and the alert, a"
+                " cell of two digits whole, and why a cell has its candidates")
 
 
 if __name__ == "__main__":

@@ -151,7 +151,8 @@ void ArrowsAndUnitKeys() {
   t.Equal(window.name, std::wstring(L"Sudoku"), "window name");
   t.Equal(window.description,
           std::wstring(L"Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
-                       L"Alt+B boksen. Alt+H sier hvorfor ruten har sine muligheter."),
+                       L"Alt+B boksen, to ganger: hvor hvert manglende siffer kan stå. Alt+H "
+                       L"sier hvorfor ruten har sine muligheter."),
           "window description: its keys");
 
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
