@@ -52,8 +52,12 @@ def run(orca, keys):
     if "Sudoku frame." not in orca.since(start):
         raise Unheard(f"the window was not read as a frame named Sudoku: {orca.since(start)}")
 
-    # The arrows reach every edge and come back to the first cell, typing nothing.
+    # The arrows reach every edge and come back to the first cell, typing nothing; each cell
+    # shows its place and candidates in braille, and an edge shows "Kant".
+    shown = orca.braille_mark()
     walk_with_arrows(orca, keys)
+    orca.see(braille_cell(1, ALL_OPEN, row=6), shown, exact=True)
+    orca.see("Kant", shown, exact=True)
 
     # Typing givens along row 1: each digit is echoed, and no more, though the cell's name loses
     # its candidates; Tab to the next cell says its candidates as separate digits, and shows them
