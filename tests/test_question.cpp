@@ -284,6 +284,25 @@ class QuestionTest : public QObject {
     }
   }
 
+  // A window smaller than the grid, as a browser zoomed to 400 % shows it: the bubble stands
+  // inside the window, beside the asked cell, which it never covers.
+  void BesideTheCellInAWindowSmallerThanTheGrid() {
+    const QuestionRoom room{
+        .width = Css(305), .height = Css(256), .grid = {0, Css(4), Css(305), Css(305)}};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const layout::Rect asked = sudoku::CellInRoom(room, cell);
+      if (asked.top + asked.height > room.height)
+        continue;  // scrolled into view before it is asked
+      const layout::Rect box =
+          sudoku::QuestionBox(sudoku::PlaceQuestion(room, cell), Css(305), Css(60));
+      const QString where = QStringLiteral("cell %1: %2").arg(cell).arg(Describe(box));
+      QVERIFY2(box.left >= 0 && box.top >= 0 && box.left + box.width <= room.width &&
+                   box.top + box.height <= room.height,
+               qPrintable(where));
+      QVERIFY2(!Intersect(box, asked), qPrintable(where));
+    }
+  }
+
   // The closing rule has one row for each event, and Escape alone is taken from its own job.
   void OneRowForEachEvent() {
     for (const sudoku::QuestionEnd& end : sudoku::kQuestionEnds) {
