@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "logic/board.h"
-#include "window/controls.h"
+#include "tests/bare_controls.h"
 #include "window/muligheter.h"
 #include "window/question.h"
 
@@ -21,23 +21,11 @@ namespace layout = sudoku::layout;
 namespace {
 
 // Controls that hold what a cell is given, and count what they are told of the question.
-class QuestionControls final : public sudoku::Controls {
+class QuestionControls final : public sudoku::BareControls {
  public:
-  sudoku::Muligheter* window = nullptr;
   int shown = 0;
   int closed = 0;
   bool open = false;
-  void SetCellText(int cell, std::string_view text) override { window->Text1_Change(cell, text); }
-  void SetCellColour(int, sudoku::Colour) override {}
-  void SetCaption(int, std::string_view) override {}
-  void SetBold(int, bool) override {}
-  void SetLabelColour(int, sudoku::Colour) override {}
-  void CentreLabel(int) override {}
-  void SetSwatchColour(int, sudoku::Colour) override {}
-  void SetCellDescription(int, std::string_view) override {}
-  void SetLabelDescription(int, std::string_view) override {}
-  void Announce(std::string_view) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
   void ShowQuestion(const Question& question) override {
     // The behaviour holds what is shown by the time the controls hear of it.
     QVERIFY(window->question().has_value());
