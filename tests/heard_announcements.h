@@ -10,7 +10,7 @@
 #include <utility>
 
 // Every announcement the window makes while this lives, as a screen reader follows it: the
-// window's notification appears, named by its words.
+// window's notification appears, labelled by its words inside it.
 class HeardAnnouncements : public QObject {
  public:
   explicit HeardAnnouncements(QWidget& window) {
@@ -29,8 +29,17 @@ class HeardAnnouncements : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show)
-      words_.append(QAccessible::queryAccessibleInterface(notification_)->text(QAccessible::Name));
+      words_.append(Words(QAccessible::queryAccessibleInterface(notification_)));
     return false;
+  }
+
+  // The text of the label that the notification names as its own, as Orca reads it; nothing
+  // when it has none.
+  static QString Words(QAccessibleInterface* notification) {
+    for (const auto& [label, relation] : notification->relations(QAccessible::Label))
+      if (QAccessibleTextInterface* text = label->textInterface())
+        return text->text(0, text->characterCount());
+    return {};
   }
 
  private:

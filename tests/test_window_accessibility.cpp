@@ -15,6 +15,16 @@ QString Description(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// A cell's words as a screen reader gets them: its name after its place. Nothing is left in its
+// description, or Orca would speak the words twice.
+QString CellWords(QLineEdit* cell) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+  if (!accessible->text(QAccessible::Description).isEmpty()) return "<a description>";
+  const QString name = accessible->text(QAccessible::Name);
+  const qsizetype comma = name.indexOf(QStringLiteral(", "), name.indexOf("kolonne"));
+  return comma < 0 ? QString() : name.mid(comma + 2);
+}
+
 }  // namespace
 
 class WindowAccessibility : public QObject {
@@ -51,7 +61,8 @@ class WindowAccessibility : public QObject {
              QString());
   }
 
-  // An empty cell says what its label shows, digits apart; a filled one says nothing more.
+  // An empty cell says what its label shows, digits apart, in its name after its place, which a
+  // braille display shows too; a filled one says nothing more.
   void CellWordsAsTheBoardStands_data() {
     QTest::addColumn<QStringList>("row_1");  // typed into row 1, column by column
     QTest::addColumn<QString>("row_2_column_1");
@@ -75,7 +86,17 @@ class WindowAccessibility : public QObject {
     for (int column = 0; column < row_1.size(); ++column)
       fixture::Type(window.Text1(column), row_1[column]);
     fixture::Type(window.Text1(6), row_2_column_1);
-    QCOMPARE(Description(window.Text1(cell)), words);
+    QCOMPARE(CellWords(window.Text1(cell)), words);
+  }
+
+  // The place first, then the words: what Orca speaks and brails of an empty cell.
+  void CellNameHoldsPlaceAndCandidates() {
+    MuligheterWindow window;
+    fixture::Type(window.Text1(0), "1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Text1(8))->text(QAccessible::Name),
+             "Rute rad 2, kolonne 3, muligheter 2, 3, 4, 5, 6");
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Text1(0))->text(QAccessible::Name),
+             "Rute rad 1, kolonne 1");
   }
 
   // A fill step's words last while its digit does; its colour stays after, as does the green of a
@@ -86,13 +107,13 @@ class WindowAccessibility : public QObject {
       fixture::Type(window.Text1(column), QString::number(column + 1));
     QCOMPARE(Description(window.Mulighter(5)), "Muligheter rad 1, kolonne 6, sikker");
     fixture::ClickFill(window);
-    QCOMPARE(Description(window.Text1(5)), "fylt inn i steg 1");
+    QCOMPARE(CellWords(window.Text1(5)), "fylt inn i steg 1");
     const QColor step_colour = fixture::CellColour(window.Text1(5));
 
     fixture::Erase(window.Text1(5));
-    QCOMPARE(Description(window.Text1(5)), "sikker: 6");
+    QCOMPARE(CellWords(window.Text1(5)), "sikker: 6");
     fixture::Type(window.Text1(5), "6");
-    QCOMPARE(Description(window.Text1(5)), "");  // the user's 6 now, not the step's
+    QCOMPARE(CellWords(window.Text1(5)), "");  // the user's 6 now, not the step's
     QCOMPARE(fixture::CellColour(window.Text1(5)), step_colour);
 
     fixture::Erase(window.Text1(4));  // its label shows the one candidate 5: green, "sikker"
@@ -102,7 +123,7 @@ class WindowAccessibility : public QObject {
     QCOMPARE(window.Mulighter(4)->text(), "123456");
     QCOMPARE(fixture::LabelColour(window.Mulighter(4)), green);
     QCOMPARE(Description(window.Mulighter(4)), "Muligheter rad 1, kolonne 5");
-    QCOMPARE(Description(window.Text1(5)), "muligheter 1, 2, 3, 4, 5, 6");
+    QCOMPARE(CellWords(window.Text1(5)), "muligheter 1, 2, 3, 4, 5, 6");
   }
 
   // One announcement for an action that changes which cells are sure, or fills some; none for
@@ -129,6 +150,43 @@ class WindowAccessibility : public QObject {
     QCOMPARE(heard.Take(), QStringList{"1 sikker"});
     fixture::Type(window.Text1(5), "6");
     QCOMPARE(heard.Take(), QStringList{"ingen sikre"});
+  }
+
+  // Orca 43 puts on the braille display the text of the labels showing inside a notification that
+  // claim no relation and whose text is not already in its name, and speaks the notification's
+  // label with its role, then those labels' names. The words are such a label, with no name:
+  // heard once, shown on the display, and drawing nothing.
+  void AnnouncedWordsAreALabelInsideTheNotification() {
+    MuligheterWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HeardAnnouncements heard(window);
+    for (int column = 0; column < 5; ++column)
+      fixture::Type(window.Text1(column), QString::number(column + 1));
+    QCOMPARE(heard.Take(), QStringList{"1 sikker"});
+
+    QWidget* shown = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+      if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+        shown = child;
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(shown);
+    QCOMPARE(notification->text(QAccessible::Name), QString());
+    QCOMPARE(notification->childCount(), 1);
+    QAccessibleInterface* words = notification->child(0);
+    const auto labels = notification->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first, words);
+    QCOMPARE(words->role(), QAccessible::StaticText);
+    QVERIFY(!words->state().invisible);
+    QVERIFY(words->relations().isEmpty());
+    QCOMPARE(words->text(QAccessible::Name), QString());
+    QAccessibleTextInterface* text = words->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), "1 sikker");
+
+    const QImage with_words = window.grab().toImage();
+    shown->hide();
+    QCOMPARE(window.grab().toImage(), with_words);
   }
 
   // Orca reads a frame's name as the window's title; Qt reads a plain top-level widget as a filler.

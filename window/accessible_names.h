@@ -14,8 +14,9 @@ inline std::string CellAccessibleName(int cell) {
   return "Rute rad " + std::to_string(RowOf(cell)) + ", kolonne " + std::to_string(ColumnOf(cell));
 }
 
-// A cell's name and the words beside it (its description) as one text, for where a screen reader
-// is to hear them together.
+// A cell's accessible name in every window: its place, then the words that tell what it holds
+// (its candidates, or the step that filled it). A screen reader speaks them and shows them on a
+// braille display, which shows a control's name and text but never its description.
 inline std::string CellNameAndWords(int cell, std::string_view words) {
   std::string text = CellAccessibleName(cell);
   if (!words.empty()) text.append(", ").append(words);

@@ -41,12 +41,31 @@ int UnitOf(UnitKind kind, int cell) {
   return RowFor(kind).unit_of(cell);
 }
 
-std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
+const Members& UnitMembers(UnitKind kind, int unit) {
   assert(unit >= 1 && unit <= kUnitCount);
-  const UnitRow& row = RowFor(kind);
-  std::string words = std::string(row.name) + ' ' + std::to_string(unit) + ": ";
+  return RowFor(kind).members[unit];
+}
+
+std::string UnitName(UnitKind kind, int unit) {
+  assert(unit >= 1 && unit <= kUnitCount);
+  return std::string(RowFor(kind).name) + ' ' + std::to_string(unit);
+}
+
+std::string MissingDigits(const ShownBoard& board, UnitKind kind, int unit) {
+  std::string missing;
+  for (char digit = '1'; digit <= '6'; ++digit) {
+    bool held = false;
+    for (int cell : UnitMembers(kind, unit))
+      held = held || board.cells[cell].text.find(digit) != std::string::npos;
+    if (!held) missing += digit;
+  }
+  return missing;
+}
+
+std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
+  std::string words = UnitName(kind, unit) + ": ";
   bool first = true;
-  for (int cell : row.members[unit]) {
+  for (int cell : UnitMembers(kind, unit)) {
     if (!first) words += ", ";
     first = false;
     const std::string& text = board.cells[cell].text;
@@ -56,11 +75,7 @@ std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
       AppendSpoken(text, words);
   }
   std::string lacking;
-  for (char digit = '1'; digit <= '6'; ++digit) {
-    bool held = false;
-    for (int cell : row.members[unit])
-      held = held || board.cells[cell].text.find(digit) != std::string::npos;
-    if (held) continue;
+  for (char digit : MissingDigits(board, kind, unit)) {
     if (!lacking.empty()) lacking += ", ";
     lacking += digit;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "logic/board.h"
 #include "window/shown_board.h"
 
 namespace sudoku {
@@ -12,6 +13,17 @@ enum class UnitKind { kRow, kColumn, kBox };
 
 // The unit of `kind` that holds `cell` (0..35), numbered 1..6 as the board tables number it.
 int UnitOf(UnitKind kind, int cell);
+
+// The cells of a unit (1..6) in the order it is read: rows left to right, columns top to bottom,
+// boxes as the box table lists them.
+const Members& UnitMembers(UnitKind kind, int unit);
+
+// "Rad 2", "Kolonne 3", "Boks 4": how the words about a unit (1..6) begin.
+std::string UnitName(UnitKind kind, int unit);
+
+// The digits that no cell of the unit (1..6) holds anywhere in its text, as the candidates count
+// them: "146", ascending, each once; empty when the unit misses nothing.
+std::string MissingDigits(const ShownBoard& board, UnitKind kind, int unit);
 
 // "Rad 2: 3, tom, 5, tom, tom, 2. Mangler 1, 4, 6." unit: 1..6. A digit is there when any cell of
 // the unit holds it anywhere in its text, as the candidates count it.

@@ -38,6 +38,9 @@ if orca.debug.debugFile:
 
 # "<time> - SPEECH OUTPUT: '<words>'", then maybe a voice and the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\{[^{}]*\})?\s*$")
+# "<time> - BRAILLE LINE:  '<line>'": all that Orca puts on the braille display, with or without
+# a display attached (braille is on in Orca's default settings).
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 
 
 def says(utterance, words, exact=False):
@@ -74,6 +77,7 @@ class Orca:
         self._read = 0  # bytes of the log read
         self._said = []  # utterances in the log so far
         self._heard = 0  # utterances already matched by an expectation
+        self._brailled = []  # braille lines in the log so far
 
     def utterances(self):
         """Everything Orca has said so far, reading only what its log gained since last time."""
@@ -89,7 +93,31 @@ class Orca:
             match = UTTERANCE.search(line)
             if match:
                 self._said.append(match.group(1).strip())
+            match = BRAILLE_LINE.search(line)
+            if match:
+                self._brailled.append(match.group(1))
         return self._said
+
+    def braille_lines(self):
+        """Every line Orca has put on the braille display so far, in order."""
+        self.utterances()
+        return self._brailled
+
+    def braille_mark(self):
+        return len(self.braille_lines())
+
+    def see(self, line, since, exact=False, timeout=HEAR_TIMEOUT):
+        """Waits until Orca puts `line` on the braille display (a line that holds it, or is it
+        when exact) after the braille mark `since`; returns that line."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for shown in self.braille_lines()[since:]:
+                if shown == line if exact else line in shown:
+                    return shown
+            if time.monotonic() > deadline:
+                raise Unheard(f"Orca did not show {line!r} in braille in {timeout} s; it showed"
+                              f" since: {self.braille_lines()[since:]}")
+            time.sleep(0.05)
 
     def since(self, mark):
         return self.utterances()[mark:]
@@ -216,9 +244,8 @@ ARROW_WALK = (["Down"] * 5 + ["Down"] + ["Right"] * 5 + ["Right"]
 
 
 def hear_cell_with_focus(orca, row, column):
-    """A cell that took the focus: its name, then its candidates, as Orca reads a focused cell."""
-    orca.hear(cell(column, row))
-    orca.hear(ALL_OPEN, exact=True)
+    """A cell that took the focus: its name, which holds its candidates after its place."""
+    orca.hear(f"{cell(column, row)}, {ALL_OPEN}")
 
 
 def settled(orca):

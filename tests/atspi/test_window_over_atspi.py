@@ -24,8 +24,10 @@ def place(i):
     return f"rad {i // 6 + 1}, kolonne {i % 6 + 1}"
 
 
-def cell_name(i):
-    return "Rute " + place(i)
+def cell_name(i, words=""):
+    """A cell's name: its place, then its words (as a WORDS table gives them), which Orca speaks
+    and shows on a braille display."""
+    return "Rute " + place(i) + (", " + words if words else "")
 
 
 def label_description(i, sure=False):
@@ -60,7 +62,7 @@ CAPTIONS_AFTER_MORE_TYPING = [
 ]
 
 
-# What each cell says beside its name, row by row, as the board stands after each stage: an empty
+# What each cell says after its place, row by row, as the board stands after each stage: an empty
 # cell its candidates one digit apart, a cell a fill step wrote its step, a cell the user filled
 # nothing (its text says it).
 ALL_OPEN = "muligheter 1, 2, 3, 4, 5, 6"
@@ -105,7 +107,7 @@ class Window:
         self.app = app
         frame = reader.window(app, "Sudoku")
         found = reader.wait_for(
-            "36 cells named 'Rute rad R, kolonne C', 36 labels described "
+            "36 cells named 'Rute rad R, kolonne C' and their words, 36 labels described "
             "'Muligheter rad R, kolonne C' and the buttons 'Fyll inn sikre' and 'Puss ut'",
             lambda: Found(children(frame)), lambda found: found.complete())
         self.cells, self.labels, self.buttons = found.cells, found.labels, found.buttons
@@ -159,6 +161,14 @@ class Window:
 
 
 CELL_NAMES = [cell_name(i) for i in range(CELLS)]
+
+
+def place_of(name):
+    """The cell a cell's name tells, by its place before its words; None for another name."""
+    for i, place_name in enumerate(CELL_NAMES):
+        if name == place_name or name.startswith(place_name + ", "):
+            return i
+    return None
 LABEL_PLACES = [label_description(i) for i in range(CELLS)]
 
 
@@ -176,8 +186,8 @@ class Found:
         self.heard = [describe(accessible) for accessible in objects]
         for accessible in objects:
             role, name = accessible.get_role(), accessible.get_name()
-            if role == Atspi.Role.TEXT and name in CELL_NAMES:
-                self.cells[CELL_NAMES.index(name)] = accessible
+            if role == Atspi.Role.TEXT and place_of(name) is not None:
+                self.cells[place_of(name)] = accessible
             elif role == Atspi.Role.LABEL and accessible.get_description() in LABEL_PLACES:
                 self.labels[LABEL_PLACES.index(accessible.get_description())] = accessible
             elif role == Atspi.Role.PUSH_BUTTON:
@@ -213,8 +223,9 @@ class Report:
 
 
 def cells_heard(texts, words):
-    """Every cell: its name, its words (a WORDS table), its text (texts: cell -> text)."""
-    return {i: (cell_name(i), words[i], texts.get(i, "")) for i in range(CELLS)}
+    """Every cell: its name with its words (a WORDS table), no description to say them twice,
+    its text (texts: cell -> text)."""
+    return {i: (cell_name(i, words[i]), "", texts.get(i, "")) for i in range(CELLS)}
 
 
 def labels_heard(captions, sure=()):

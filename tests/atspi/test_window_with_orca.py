@@ -4,7 +4,9 @@ solves by ear with the keyboard alone: the first cell at start, the echo of type
 candidates of an empty cell reached by Tab (digit by digit), the arrows through the grid to its
 edges and back, each move heard once, a row, column and box read in one key, a sure cell, what
 "Fyll inn sikre" filled, the message box when nothing is sure, the board after "Puss ut", and a cell
-of two digits heard whole when an arrow or Shift+Tab reaches it.
+of two digits heard whole when an arrow or Shift+Tab reaches it. And what it shows a user who
+reads by touch on a braille display: each cell's place with its candidates, or its text, and the
+words of each answer.
 
 Usage: test_window_with_orca.py PROGRAM
 How Orca is run and heard: orca_session.py.
@@ -20,6 +22,18 @@ from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
                           hear_row_1_after_step_1, hear_two_digits_whole, hear_units, play,
                           said_once, settled, walk_with_arrows)
 
+# Orca's braille line for a focused cell: its name (its place and its words), its text, and the
+# mark of a text's role; a line may begin with where the cell is (the program and its frame).
+def braille_cell(column, words="", text="", row=1):
+    return f"{cell(column, row)}{', ' + words if words else ''} {text} $l"
+
+
+def see_each(orca, since, lines):
+    """Each of `lines` shown whole on the braille display after the mark `since`: the flash of an
+    answer, not an empty line."""
+    for line in lines:
+        orca.see(line, since, exact=True)
+
 
 def back_to_fill_button(orca, keys, column):
     """Shift+Tab from row 1's cell at `column`, past the first cell, to "Fyll inn sikre"."""
@@ -34,38 +48,56 @@ def run(orca, keys):
     # At start the window reads as a frame by its title, and the first cell as empty, with all
     # six digits open.
     start = orca.mark()
-    focus_window(orca, keys, cell(1))
+    focus_window(orca, keys, f"{cell(1)}, {ALL_OPEN}")
     if "Sudoku frame." not in orca.since(start):
         raise Unheard(f"the window was not read as a frame named Sudoku: {orca.since(start)}")
-    orca.hear(ALL_OPEN, exact=True)
 
-    # The arrows reach every edge and come back to the first cell, typing nothing.
+    # The arrows reach every edge and come back to the first cell, typing nothing; each cell
+    # shows its place and candidates in braille, and an edge shows "Kant".
+    shown = orca.braille_mark()
     walk_with_arrows(orca, keys)
+    orca.see(braille_cell(1, ALL_OPEN, row=6), shown, exact=True)
+    orca.see("Kant", shown, exact=True)
 
-    # Typing givens along row 1: each digit is echoed, and Tab to the next cell says its
-    # candidates as separate digits.
+    # Typing givens along row 1: each digit is echoed, and no more, though the cell's name loses
+    # its candidates; Tab to the next cell says its candidates as separate digits, and shows them
+    # in braille after its place.
     for column, digit in enumerate("1234", start=1):
+        typed = settled(orca)
         keys.press(digit)
         orca.hear(digit, exact=True)
+        if column == 1 and orca.utterances()[typed:settled(orca)] != [digit]:
+            raise Unheard(f"typing {digit} said {orca.utterances()[typed:]}, not only the echo")
+        shown = orca.braille_mark()
         keys.press("Tab")
-        orca.hear(cell(column + 1))
-        orca.hear("muligheter " + ", ".join(str(d) for d in range(column + 1, 7)), exact=True)
+        words = "muligheter " + ", ".join(str(d) for d in range(column + 1, 7))
+        orca.hear(f"{cell(column + 1)}, {words}")
+        orca.see(braille_cell(column + 1, words), shown, exact=True)
 
-    # The fifth leaves one cell sure: announced after the key's echo, without moving.
+    # The fifth leaves one cell sure: announced after the key's echo, without moving, and shown.
+    shown = orca.braille_mark()
     keys.press("5")
     orca.hear("5", exact=True)
     orca.hear("1 sikker")
+    orca.see("1 sikker", shown, exact=True)
+    shown = orca.braille_mark()
     keys.press("Tab")
-    orca.hear(cell(6))
-    orca.hear("sikker: 6", exact=True)
-    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
-                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
-                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
+    orca.hear(f"{cell(6)}, sikker: 6")
+    orca.see(braille_cell(6, "sikker: 6"), shown, exact=True)
+    shown = orca.braille_mark()
+    units = ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+             "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
+             "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."]
+    hear_units(orca, keys, units)
+    see_each(orca, shown, units)
 
-    # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled.
+    # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled, and
+    # shown.
     back_to_fill_button(orca, keys, 6)
+    shown = orca.braille_mark()
     keys.press("space")
     orca.hear("Steg 1: 1 rute fylt inn")
+    orca.see("Steg 1: 1 rute fylt inn", shown, exact=True)
 
     # Nothing is sure now: the message box says so; Return closes it, and the focus is back on
     # the button once the window has it again.
@@ -75,8 +107,13 @@ def run(orca, keys):
     focus_window(orca, keys, "Fyll inn sikre")
 
     # The filled cell says which step filled it. Tab reaches the first cell only once the box is
-    # gone.
+    # gone. In braille each filled cell shows its place and its text, and the step's cell which
+    # step filled it.
+    shown = orca.braille_mark()
     hear_row_1_after_step_1(orca, keys)
+    for column in range(1, 6):
+        orca.see(braille_cell(column, text=str(column)), shown)
+    orca.see(braille_cell(6, "fylt inn i steg 1", "6"), shown)
 
     # "Puss ut" empties the board; the filled cell keeps its colour but not the step's words.
     back_to_fill_button(orca, keys, 6)
@@ -88,8 +125,7 @@ def run(orca, keys):
     orca.hear("Fyll inn sikre")
     for column in range(1, 7):
         keys.press("Tab")
-        orca.hear(cell(column))
-        orca.hear(ALL_OPEN, exact=True)
+        orca.hear(f"{cell(column)}, {ALL_OPEN}")
     stale = [words for words in orca.since(after_clear) if "fylt inn" in words]
     if stale:
         raise Unheard(f"after Puss ut Orca still said {stale}")
@@ -116,9 +152,11 @@ def hear_why(orca, keys):
         keys.press(key)
         orca.hear(key if key.isdigit() else cell(column, row), exact=key.isdigit())
     asked = settled(orca)
+    shown = orca.braille_mark()
     keys.press("h", alt=True)
     said_once(orca, asked, WHY_WORDS)
     orca.hear(WHY_WORDS)
+    orca.see(WHY_WORDS, shown, exact=True)
     keys.press("Escape")
     keys.press("Down")
     orca.hear(cell(3, 3))
@@ -130,7 +168,8 @@ def main(argv):
     return play(lambda desktop: desktop.start_program([program]), run,
                 "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
                 " key, sure cells, each step and the alert, a cell of two digits whole, and why a cell"
-                " has its candidates")
+                " has its candidates; it brails each cell's place and candidates or text, and each"
+                " answer")
 
 
 if __name__ == "__main__":

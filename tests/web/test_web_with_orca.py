@@ -4,7 +4,8 @@ who solves by ear with the keyboard alone: the first cell and the page's keys, t
 the grid to its edges and back, each move heard once, a row, column and box read in one key before
 and after a fill step, why a sure cell is sure heard once in one key (Alt+H), a typed digit's and
 the step's announcements heard once, the message when nothing is sure read once, no old step
-spoken again once it has closed, and a cell of two digits heard whole.
+spoken again once it has closed, and a cell of two digits heard whole. And what it shows on a
+braille display: a cell's place with its candidates, or its text, and the words of each answer.
 
 Usage: test_web_with_orca.py SITE_FOLDER [chromium|firefox]
 The browser runs on the test's own virtual screen and accessibility bus, driven by real keys as a
@@ -174,9 +175,11 @@ def run(browser_name, orca, keys):
     keys.press("1")
     orca.hear("1", exact=True)
     moved = orca.mark()
+    shown = orca.braille_mark()
     keys.press("Down")
     orca.hear(cell(1, 2))
     said_once(orca, moved, "muligheter 2, 3, 4, 5, 6")
+    orca.see(f"{cell(1, 2)}, muligheter 2, 3, 4, 5, 6", shown)
     keys.press("Up")
     orca.hear(cell(1))
     keys.press("Tab")
@@ -192,13 +195,22 @@ def run(browser_name, orca, keys):
     orca.hear("5", exact=True)
     said_once(orca, typed, "1 sikker", exact=True)
     tabbed = orca.mark()
+    shown = orca.braille_mark()
     keys.press("Tab")
     orca.hear(cell(6))
     said_once(orca, tabbed, "sikker: 6")
-    hear_units(orca, keys, ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
-                            "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
-                            "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."])
+    orca.see(f"{cell(6)}, sikker: 6", shown)
+    # Each answer is shown on the braille display as the live region's words.
+    shown = orca.braille_mark()
+    units = ["Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.",
+             "Kolonne 6: tom, tom, tom, tom, tom, tom. Mangler 1, 2, 3, 4, 5, 6.",
+             "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."]
+    hear_units(orca, keys, units)
+    for words in units:
+        orca.see(words, shown)
+    shown = orca.braille_mark()
     hear_why_once(orca, keys, WHY_SURE)
+    orca.see(WHY_SURE, shown)
 
     # Shift+Tab from the first cell goes round to "Fyll inn sikre".
     for column in range(5, 0, -1):
@@ -213,8 +225,11 @@ def run(browser_name, orca, keys):
     hear_message_once(orca, keys)
 
     # The filled cell says which step filled it, and its units what they hold now. Tab reaches the
-    # first cell only once the message is gone.
+    # first cell only once the message is gone. In braille a filled cell shows its text.
+    shown = orca.braille_mark()
     hear_row_1_after_step_1(orca, keys)
+    orca.see(f"{cell(5)} 5 $l", shown)
+    orca.see(f"{cell(6)}, fylt inn i steg 1 6 $l", shown)
     hear_two_digits_whole(orca, keys)
 
     # The keys are the name of the window's group, which Orca tells only when it presents the

@@ -85,6 +85,10 @@ std::wstring TakeAnnouncements() {
   return words;
 }
 const std::wstring kAllCandidates = L"muligheter 1, 2, 3, 4, 5, 6";
+// A cell's name: its place, then its words, which a screen reader also shows in braille.
+std::wstring CellName(int i, const std::wstring& words) {
+  return L"Rute " + Place(i) + (words.empty() ? L"" : L", " + words);
+}
 
 void ScreenReaderHearsTheBoard() {
   MuligheterWindow w(instance, driver::TellingOptions());
@@ -92,8 +96,8 @@ void ScreenReaderHearsTheBoard() {
   driver::Pump(w);
   for (int i = 0; i < kCellCount; ++i) {
     const Heard cell = Hear(w.Text1(i));
-    t.Equal(cell.name, L"Rute " + Place(i), check::Indexed("Text1", i) + " name");
-    t.Equal(cell.description, kAllCandidates, check::Indexed("Text1", i) + " description");
+    t.Equal(cell.name, CellName(i, kAllCandidates), check::Indexed("Text1", i) + " name");
+    t.Equal(cell.description, std::wstring(), check::Indexed("Text1", i) + " description");
     t.Equal(cell.role, long{ROLE_SYSTEM_TEXT}, check::Indexed("Text1", i) + " role");
     const Heard label = Hear(w.Mulighter(i));
     t.Equal(label.name, std::wstring(L"123456"), check::Indexed("Mulighter", i) + " name");
@@ -115,22 +119,22 @@ void ScreenReaderHearsTheBoard() {
   t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Mulighter(5)),
          "Mulighter(5) announces its new description");
   t.True(Announced(EVENT_OBJECT_NAMECHANGE, w.Mulighter(6)), "Mulighter(6) announces its caption");
-  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"sikker: 6"), "Text1(5) description, sure");
-  t.Equal(Hear(w.Text1(4)).description, std::wstring(), "Text1(4) description, typed");
+  t.Equal(Hear(w.Text1(5)).name, CellName(5, L"sikker: 6"), "Text1(5) name, sure");
+  t.Equal(Hear(w.Text1(4)).name, CellName(4, L""), "Text1(4) name, typed");
   t.Equal(TakeAnnouncements(), std::wstring(L"1 sikker\n"), "announced after typing");
 
   // Step 1 fills the 6 in; the cell says so until "Puss ut" empties it.
   driver::Click(w, w.Fyll_inn_knappen());
   driver::Pump(w);
   t.Equal(Hear(w.Text1(5)).value, std::wstring(L"6"), "Text1(5) value");
-  t.Equal(Hear(w.Text1(5)).description, std::wstring(L"fylt inn i steg 1"), "Text1(5) description");
-  t.True(Announced(EVENT_OBJECT_DESCRIPTIONCHANGE, w.Text1(5)),
-         "Text1(5) announces its new description");
+  t.Equal(Hear(w.Text1(5)).name, CellName(5, L"fylt inn i steg 1"), "Text1(5) name");
+  t.Equal(Hear(w.Text1(5)).description, std::wstring(), "Text1(5) description: none");
+  t.True(Announced(EVENT_OBJECT_NAMECHANGE, w.Text1(5)), "Text1(5) announces its new name");
   t.Equal(Hear(w.Mulighter(5)).description, LabelWords(5), "Mulighter(5) description, black");
   t.Equal(TakeAnnouncements(), std::wstring(L"Steg 1: 1 rute fylt inn\n"),
           "announced after the fill step");
   driver::Click(w, w.Puss_ut_knappen());
-  t.Equal(Hear(w.Text1(5)).description, kAllCandidates, "Text1(5) description after Puss ut");
+  t.Equal(Hear(w.Text1(5)).name, CellName(5, kAllCandidates), "Text1(5) name after Puss ut");
   t.Equal(Hear(w.Mulighter(5)).name, std::wstring(L"123456"), "Mulighter(5) name after Puss ut");
   UnhookWinEvent(hook);
 

@@ -11,6 +11,8 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   // as showing, as a screen reader needs.
   setGeometry(0, 0, 1, 1);
   lower();
+  // Shown and hidden with the announcer, as its child.
+  words_inside_ = new AnnouncedWords(this);
   hide();
 }
 
@@ -18,6 +20,13 @@ void Announcer::announce(const QString& words) {
   hide();
   words_ = words;
   show();
+}
+
+AnnouncedWords::AnnouncedWords(Announcer* announcer) : QWidget(announcer) {
+  setObjectName(QStringLiteral("Kunngjoring_tekst"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 1, 1);
 }
 
 }  // namespace sudoku::qt

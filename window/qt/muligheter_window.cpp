@@ -408,7 +408,10 @@ void MuligheterWindow::SetSwatchColour(int swatch, Colour colour) {
 }
 
 void MuligheterWindow::SetCellDescription(int cell, std::string_view words) {
-  text1_.at(cell)->setAccessibleDescription(FromUtf8(words));
+  // Part of the name, not a description: Orca brails a cell's name and text but not its
+  // description. Orca says nothing when the focused cell's name changes as the user types into
+  // it (Qt 6.4 sends the new name as an object, which Orca cannot speak).
+  text1_.at(cell)->setAccessibleName(FromUtf8(CellNameAndWords(cell, words)));
 }
 
 void MuligheterWindow::SetLabelDescription(int label, std::string_view words) {

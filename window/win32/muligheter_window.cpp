@@ -392,19 +392,20 @@ bool MuligheterWindow::OnGridKey(HWND edit, GridKey key, const CellCaret& caret)
   return answer.handled;
 }
 
+// A cell's words are part of its name (AccessibleName), which a screen reader also brails.
 void MuligheterWindow::SetCellDescription(int cell, std::string_view) {
-  AnnounceDescriptionChange(text1_.at(cell));
+  AnnounceNameChange(text1_.at(cell));
 }
 
 void MuligheterWindow::SetLabelDescription(int label, std::string_view) {
   AnnounceDescriptionChange(mulighter_.at(label));
 }
 
-// A cell is named by its place; a label by its caption, exactly as shown (the system's own view
-// would drop an "&"); the descriptions are the behaviour's words.
+// A cell is named by its place and its words; a label by its caption, exactly as shown (the
+// system's own view would drop an "&"); the labels' descriptions are the behaviour's words.
 std::wstring MuligheterWindow::AccessibleName(HWND control) const {
   if (const int cell = IndexOf(control, kFirstCellId); cell >= 0 && control == text1_[cell])
-    return Utf16(CellAccessibleName(cell));
+    return Utf16(CellNameAndWords(cell, behaviour_.shown().cells[cell].description));
   if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
     return Utf16(behaviour_.shown().labels[label].caption);
   if (control == kunngjoring_) return announcement_;
@@ -413,8 +414,6 @@ std::wstring MuligheterWindow::AccessibleName(HWND control) const {
 }
 
 std::wstring MuligheterWindow::AccessibleDescription(HWND control) const {
-  if (const int cell = IndexOf(control, kFirstCellId); cell >= 0 && control == text1_[cell])
-    return Utf16(behaviour_.shown().cells[cell].description);
   if (const int label = IndexOf(control, kFirstLabelId); label >= 0 && control == mulighter_[label])
     return Utf16(behaviour_.shown().labels[label].description);
   if (control == hwnd_) return Utf16(kGridKeysHelp);
