@@ -210,6 +210,23 @@ class GridKeys : public QObject {
         << "Rute rad 1, kolonne 1: 1 2. 2 står også i raden, i kolonne 6. 1 står også i boksen, i "
            "rad 2, kolonne 2."
         << QList<int>{5, CellAt(2, 2)};
+    // A filled cell's digit again in several units: each unit named, each such cell outlined.
+    QTest::newRow("a filled cell that clashes in its row and its box")
+        << Texts{{0, "4"}, {3, "4"}, {CellAt(2, 2), "4"}} << 0
+        << "Rute rad 1, kolonne 1: 4. 4 står også i raden, i kolonne 4. 4 står også i boksen, i "
+           "rad 2, kolonne 2."
+        << QList<int>{3, CellAt(2, 2)};
+    QTest::newRow("a filled cell that clashes in all three units")
+        << Texts{{CellAt(3, 3), "2"}, {CellAt(3, 6), "2"}, {CellAt(6, 3), "2"}, {CellAt(4, 1), "2"}}
+        << CellAt(3, 3)
+        << "Rute rad 3, kolonne 3: 2. 2 står også i raden, i kolonne 6. 2 står også i kolonnen, i "
+           "rad 6. 2 står også i boksen, i rad 4, kolonne 1."
+        << QList<int>{CellAt(3, 6), CellAt(4, 1), CellAt(6, 3)};
+    QTest::newRow("a peer in the row and the box alike, named in both, outlined once")
+        << Texts{{0, "5"}, {2, "5"}} << 0
+        << "Rute rad 1, kolonne 1: 5. 5 står også i raden, i kolonne 3. 5 står også i boksen, i "
+           "rad 1, kolonne 3."
+        << QList<int>{2};
     QTest::newRow("a filled cell without a clash says only its text")
         << Texts{{0, "x7"}, {1, "7"}} << 0 << "Rute rad 1, kolonne 1: x7." << QList<int>{};
   }
@@ -220,12 +237,18 @@ class GridKeys : public QObject {
     ShownBoard board = BoardWith({});
     for (const auto& [at, text] : texts) board.cells[at].text = text.toStdString();
     const KeyAnswer answer = sudoku::Text1_KeyDown(board, cell, GridKey::kWhy, CellCaret{});
-    QVERIFY(answer.handled && answer.why);
+    QVERIFY(answer.handled && answer.question);
     QCOMPARE(answer.focus, -1);
     QTEST(QString::fromStdString(answer.words), "words");
+    // Shown a sentence a line, the same words: never split again from the spoken text.
+    QStringList shown;
+    for (const std::string& sentence : answer.question->sentences)
+      shown << QString::fromStdString(sentence);
+    QCOMPARE(shown.join(u' '), QString::fromStdString(answer.words));
+    QCOMPARE(answer.question->subject.cell, cell);
     QList<int> named;
     for (int i = 0; i < sudoku::kCellCount; ++i)
-      if (answer.marked.test(i)) named << i;
+      if (answer.question->marked.test(i)) named << i;
     QCOMPARE(named, marked);
   }
 

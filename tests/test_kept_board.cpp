@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/bare_controls.h"
 #include "tests/scenarios.h"
 #include "window/kept_board.h"
 #include "window/muligheter.h"
@@ -11,23 +12,6 @@
 namespace {
 
 using namespace sudoku;
-
-// A window without a toolkit: each cell holds what it is given and reports it at once.
-class BareControls final : public Controls {
- public:
-  Muligheter* window = nullptr;
-  void SetCellText(int cell, std::string_view text) override { window->Text1_Change(cell, text); }
-  void SetCellColour(int, Colour) override {}
-  void SetCaption(int, std::string_view) override {}
-  void SetBold(int, bool) override {}
-  void SetLabelColour(int, Colour) override {}
-  void CentreLabel(int) override {}
-  void SetSwatchColour(int, Colour) override {}
-  void SetCellDescription(int, std::string_view) override {}
-  void SetLabelDescription(int, std::string_view) override {}
-  void Announce(std::string_view) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-};
 
 struct BareWindow {
   BareControls controls;
@@ -161,6 +145,10 @@ class TestKeptBoard : public QObject {
     QTest::newRow("a cell filled in a later step than counted")
         << replaced("cell 00ff00 1 1\n", "cell 00ff00 3 1\n");
     QTest::newRow("an empty cell filled in a step") << replaced("cell - 0 0\n", "cell - 1 0\n");
+    // A fill step writes one digit 1-6, never anything else.
+    QTest::newRow("a fill step over a word") << replaced("cell - 0 0\n\n", "cell - 1 5\nhello\n");
+    QTest::newRow("a fill step over a 7") << replaced("cell - 0 0\n\n", "cell - 1 1\n7\n");
+    QTest::newRow("a fill step over two digits") << replaced("cell - 0 0\n\n", "cell - 1 2\n12\n");
     QTest::newRow("a text longer than what follows")
         << replaced("cell - 0 0\n", "cell - 0 99999999\n");
     QTest::newRow("a length below zero") << replaced("cell - 0 0\n", "cell - 0 -1\n");

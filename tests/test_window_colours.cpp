@@ -5,7 +5,7 @@
 #include "tests/scenarios.h"
 #include "tests/window_fixture.h"
 #include "window/layout.h"
-#include "window/qt/why_bubble.h"
+#include "window/qt/question_bubble.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ class WindowColours : public QObject {
                                     image.pixelColor(at.left() + 4, at.top() + 4)),
             3.0);
     }
-    const QRect bubble = window.Why()->geometry();
+    const QRect bubble = window.Bubble()->geometry();
     const QColor edge = image.pixelColor(bubble.topLeft());
     check("bubble's edge",
           colour_checks::Contrast(edge, image.pixelColor(bubble.left() - 2, bubble.top())), 3.0);

@@ -2,6 +2,7 @@
 // words beside the cell inside the window and outlines the cells they name, and changes nothing
 // else; whatever the user does next closes it, and then every pixel is as it was. Read from the
 // window's pixels, at whatever display scale the test runs (QT_SCALE_FACTOR).
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -11,11 +12,11 @@
 #include "tests/heard_announcements.h"
 #include "tests/window_fixture.h"
 #include "window/colour_scheme.h"
-#include "window/qt/why_bubble.h"
+#include "window/qt/question_bubble.h"
 
 using sudoku::CellAt;
 using sudoku::kCellCount;
-using sudoku::qt::WhyBubble;
+using sudoku::qt::QuestionBubble;
 
 namespace {
 
@@ -93,7 +94,7 @@ QList<int> OutlinedCells(MuligheterWindow& window, const QImage& image) {
   return outlined;
 }
 
-QString ShownWords(const WhyBubble* bubble) { return bubble->text().replace(u'\n', u' '); }
+QString ShownWords(const QuestionBubble* bubble) { return bubble->text().replace(u'\n', u' '); }
 
 // What closes the question; each key or click still does its own work.
 enum class Next {
@@ -104,12 +105,17 @@ enum class Next {
   kClickOnACell,
   kClickOnALabel,
   kFocusToAButton,
-  kWindowLeft
+  kWindowLeft,
+  kResized
 };
+
+// A change of the board that comes with no key.
+enum class Change { kPussUtPressed, kTextSetAccessibly, kTextEditedAccessibly };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Next)
+Q_DECLARE_METATYPE(Change)
 
 class WindowWhy : public QObject {
   Q_OBJECT
@@ -146,7 +152,7 @@ class WindowWhy : public QObject {
 
     AskWhy(window, cell);
     QCOMPARE(heard.Take(), QStringList{words});
-    WhyBubble* bubble = window.Why();
+    QuestionBubble* bubble = window.Bubble();
     QVERIFY(bubble->isVisible());
     QCOMPARE(ShownWords(bubble), words);
     QCOMPARE(asked->text(), text);
@@ -196,6 +202,7 @@ class WindowWhy : public QObject {
     QTest::newRow("a click that leaves the focus") << Next::kClickOnALabel << asked << "";
     QTest::newRow("the focus to a button") << Next::kFocusToAButton << -1 << "";
     QTest::newRow("another window taking the focus") << Next::kWindowLeft << -1 << "";
+    QTest::newRow("a new size of the window") << Next::kResized << asked << "";
   }
   void WhatComesNextCloses() {
     QFETCH(Next, next);
@@ -206,10 +213,12 @@ class WindowWhy : public QObject {
     Prepare(window, kTwoLeft, asked);
     const QImage before = Look(window);
     AskWhy(window, asked);
-    // Alt pressed and let go again, or Shift: the question stands.
+    // Alt pressed and let go again, Shift, Ctrl or CapsLock: the question stands.
     QTest::keyClick(window.Text1(asked), Qt::Key_Alt);
     QTest::keyClick(window.Text1(asked), Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(window.Why()->isVisible());
+    QTest::keyClick(window.Text1(asked), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(window.Text1(asked), Qt::Key_CapsLock);
+    QVERIFY(window.Bubble()->isVisible());
     QCOMPARE(OutlinedCells(window, Look(window)), kTwoLeftMarked);
 
     QWidget other;
@@ -240,8 +249,13 @@ class WindowWhy : public QObject {
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         break;
+      case Next::kResized:
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(window.width() - 40, window.height() - 40);
+        QTRY_VERIFY(!window.Bubble()->isVisible());
+        break;
     }
-    QVERIFY(!window.Why()->isVisible());
+    QVERIFY(!window.Bubble()->isVisible());
     const QImage after = Look(window);
     QCOMPARE(OutlinedCells(window, after), QList<int>{});
     const qreal ratio = after.devicePixelRatio();
@@ -252,6 +266,69 @@ class WindowWhy : public QObject {
     if (next == Next::kEscape) QCOMPARE(after, before);
     QCOMPARE(window.Text1(asked)->text(), text);
     if (focus >= 0) QCOMPARE(QApplication::focusWidget(), window.Text1(focus));
+  }
+
+  // A change that comes with no key or click, as a switch user's or a screen reader's command, a
+  // drop or an input method makes it: the question closes all the same, and the window looks
+  // exactly as the same window where no question was asked.
+  void ChangedWithoutAKeyCloses_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("Puss ut pressed through its accessible action") << Change::kPussUtPressed;
+    QTest::newRow("a named cell's text set through its accessible value")
+        << Change::kTextSetAccessibly;
+    QTest::newRow("a cell's text replaced through its accessible editable text")
+        << Change::kTextEditedAccessibly;
+  }
+  void ChangedWithoutAKeyCloses() {
+    QFETCH(Change, change);
+    const int asked = CellAt(2, 3);
+    auto change_it = [&](MuligheterWindow& window) {
+      switch (change) {
+        case Change::kPussUtPressed: {
+          QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+              static_cast<QWidget*>(window.Puss_ut_knappen()));
+          QVERIFY(button && button->actionInterface());
+          button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+          // Pressed as a click is shown: the button goes down, and is clicked as it comes up.
+          QTRY_VERIFY(window.Text1(CellAt(2, 5))->text().isEmpty());
+          break;
+        }
+        case Change::kTextSetAccessibly:
+          QAccessible::queryAccessibleInterface(window.Text1(CellAt(2, 5)))
+              ->setText(QAccessible::Value, QStringLiteral("2"));
+          break;
+        case Change::kTextEditedAccessibly: {
+          QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window.Text1(asked));
+          QVERIFY(cell && cell->editableTextInterface());
+          cell->editableTextInterface()->insertText(0, QStringLiteral("1. 2"));
+          break;
+        }
+      }
+    };
+    QImage unasked;
+    {
+      MuligheterWindow window;
+      Prepare(window, kTwoLeft, asked);
+      change_it(window);
+      unasked = Look(window);
+    }
+    MuligheterWindow window;
+    Prepare(window, kTwoLeft, asked);
+    AskWhy(window, asked);
+    QVERIFY(window.Bubble()->isVisible());
+    change_it(window);
+    QVERIFY(!window.behaviour().question());
+    QVERIFY(!window.Bubble()->isVisible());
+    QCOMPARE(Look(window), unasked);
+  }
+
+  // A cell's text that reads like sentences stays whole on its line in the bubble.
+  void ACellsOwnFullStopsStayInItsLine() {
+    MuligheterWindow window;
+    Prepare(window, {{0, "1. 2"}, {5, "2"}}, 0);
+    AskWhy(window, 0);
+    QCOMPARE(window.Bubble()->text(),
+             QString::fromUtf8("Rute rad 1, kolonne 1: 1. 2.\n2 står også i raden, i kolonne 6."));
   }
 
   // Asked again, or in another cell, the question is asked anew: the old outlines go.
@@ -269,7 +346,7 @@ class WindowWhy : public QObject {
     const QStringList said = heard.Take();
     QCOMPARE(said.size(), 1);
     QVERIFY(said[0].startsWith("Rute rad 2, kolonne 2:"));
-    QCOMPARE(ShownWords(window.Why()), said[0]);
+    QCOMPARE(ShownWords(window.Bubble()), said[0]);
     QCOMPARE(OutlinedCells(window, Look(window)),
              QList<int>({CellAt(1, 1), CellAt(1, 3), CellAt(2, 5)}));
   }

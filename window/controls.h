@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "window/colour.h"
+#include "window/question.h"
 
 namespace sudoku {
 
@@ -35,6 +36,13 @@ class Controls {
   // Words a screen reader speaks once, politely, wherever the focus is: what a user action
   // changed elsewhere on the board. Called at most once for each action.
   virtual void Announce(std::string_view words) = 0;
+
+  // The open question: its sentences, a line each, in a bubble at its place, and the cells it
+  // marks outlined, until CloseQuestion; a question shown replaces the one before. A front-end
+  // draws it and keeps no rule of its own on when it goes.
+  virtual void ShowQuestion(const Question& question) = 0;
+  // `was`: the question that was shown, so that what it covered and outlined is drawn again.
+  virtual void CloseQuestion(const Question& was) = 0;
 
   // OK button only, no icon. Modal: returns once the user has closed it where the toolkit can
   // wait; a browser's returns at once, as nothing the fill step does after it needs the user.

@@ -55,7 +55,12 @@ KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const Ce
       return {.handled = true, .words = UnitWords(board, row.unit, UnitOf(row.unit, cell))};
   if (key == GridKey::kWhy) {
     WhyAnswer why = WhyWords(board, cell);
-    return {.handled = true, .words = std::move(why.words), .why = true, .marked = why.marked};
+    KeyAnswer answer{.handled = true, .words = SpokenSentences(why.sentences)};
+    answer.question = Question{.kind = QuestionKind::kWhy,
+                               .subject = {.cell = cell},
+                               .sentences = std::move(why.sentences),
+                               .marked = why.marked};
+    return answer;
   }
 
   for (const ArrowStep& step : kArrowSteps) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "window/question.h"
 #include "window/shown_board.h"
 #include "window/unit_words.h"
 
@@ -55,10 +55,8 @@ struct KeyAnswer {
   bool handled = false;  // false: the cell does with the key what it always does
   int focus = -1;        // a cell to move the focus to, with its whole text selected; -1: none
   std::string words;     // to announce politely, the focus staying; empty: nothing
-  // The why key's answer is also shown in a bubble beside the cell, with the cells that its words
-  // name marked, until the next key, click or change of focus.
-  bool why = false;
-  std::bitset<kCellCount> marked{};
+  // The why key's answer is also shown, as a question that Muligheter opens and places.
+  std::optional<Question> question = std::nullopt;
 };
 
 // Where an arrow took the focus, in words: the cell's name and the words beside it, for a screen

@@ -161,8 +161,9 @@ std::optional<KeptBoard> ReadKeptText(std::string_view kept) {
     in.Expect("\n");
     cell.text.assign(in.Bytes(length));
     in.Expect("\n");
-    // Only a fill step's digit has a step: an empty cell was written by none.
-    if (cell.text.empty() && cell.filled_in_step != 0) return std::nullopt;
+    // Only a fill step's digit has a step: a fill step writes one digit 1-6 and nothing else.
+    const bool one_digit = cell.text.size() == 1 && cell.text[0] >= '1' && cell.text[0] <= '6';
+    if (cell.filled_in_step != 0 && !one_digit) return std::nullopt;
     if (!in.ok()) return std::nullopt;
   }
   for (KeptLabel& label : board.labels) {

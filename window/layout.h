@@ -12,6 +12,7 @@ constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 
 struct Rect {
   int left, top, width, height;  // twips, from the client area's top-left corner
+  bool operator==(const Rect&) const = default;
 };
 struct Segment {
   int x1, y1, x2, y2;  // twips; both end points belong to the line

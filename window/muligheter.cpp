@@ -42,8 +42,12 @@ void Muligheter::Form_Load() {
 void Muligheter::Text1_Change(int index, std::string_view text) {
   if (index < 0 || index >= kCellCount) return;
   CellLook& cell = shown_.cells[index];
-  // Whatever changes a cell's text, its fill step no longer wrote what it holds.
-  if (cell.text != text) cell.filled_in_step = 0;
+  // Whatever changes a cell's text, its fill step no longer wrote what it holds, and the question
+  // on screen spoke of the board before.
+  if (cell.text != text) {
+    cell.filled_in_step = 0;
+    Question_Event(QuestionEvent::kBoardChanged);
+  }
   cell.text.assign(text);
   GiveBackSpareRoom(cell.text);
   ShowCaption(index, text);
@@ -53,6 +57,7 @@ void Muligheter::Text1_Change(int index, std::string_view text) {
 }
 
 void Muligheter::Puss_ut_knappen_Click() {
+  Question_Event(QuestionEvent::kBoardChanged);
   state_.StepNumber = 0;
   state_.AutoUpdate = false;
   for (int i = 0; i < kCellCount; ++i) {
@@ -68,6 +73,7 @@ void Muligheter::Restore(const KeptBoard& kept) {
   // ReadKeptText gives no other board: the step count fits the state's, and every cell's fill
   // step is one of those counted, none for an empty cell.
   assert(kept.step_number >= 0 && kept.step_number <= std::numeric_limits<std::int16_t>::max());
+  Question_Event(QuestionEvent::kBoardChanged);
   state_.AutoUpdate = false;
   for (int i = 0; i < kCellCount; ++i) {
     const KeptCell& cell = kept.cells[i];
@@ -91,6 +97,40 @@ void Muligheter::Restore(const KeptBoard& kept) {
   DescribeBoard();
 }
 
+KeyAnswer Muligheter::Text1_KeyDown(int cell, GridKey key, const CellCaret& caret) {
+  KeyAnswer answer = sudoku::Text1_KeyDown(shown_, cell, key, caret);
+  if (answer.question) OpenQuestion(std::move(*answer.question));
+  answer.question.reset();
+  return answer;
+}
+
+bool Muligheter::Question_Event(QuestionEvent event) {
+  const QuestionEnd& end = EndOn(event);
+  if (!question_ || !end.closes) return false;
+  CloseQuestion();
+  return end.consumed;
+}
+
+void Muligheter::Form_Resize(const QuestionRoom& room) {
+  if (room == room_) return;
+  room_ = room;
+  Question_Event(QuestionEvent::kResize);
+}
+
+void Muligheter::OpenQuestion(Question question) {
+  CloseQuestion();
+  question.place = PlaceQuestion(room_, question.subject.cell);
+  question_ = std::move(question);
+  controls_.ShowQuestion(*question_);
+}
+
+void Muligheter::CloseQuestion() {
+  if (!question_) return;
+  const Question was = std::move(*question_);
+  question_.reset();
+  controls_.CloseQuestion(was);
+}
+
 void Muligheter::ComputeCandidates() {
   sudoku::ComputeCandidates(ShownCells(shown_), state_.units, state_.Candidates);
 }
@@ -112,6 +152,7 @@ void Muligheter::ShowCandidates() {
 }
 
 void Muligheter::FillInSureCells() {
+  Question_Event(QuestionEvent::kBoardChanged);
   // The count saturates rather than wrap; a step that could not raise it must not lower it.
   const bool counted = state_.StepNumber < std::numeric_limits<std::int16_t>::max();
   if (counted) ++state_.StepNumber;

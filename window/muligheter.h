@@ -5,12 +5,14 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "logic/candidates.h"
 #include "logic/unit_texts.h"
 #include "window/controls.h"
+#include "window/grid_keys.h"
 #include "window/kept_board.h"
 #include "window/shown_board.h"
 #include "window/step_colours.h"
@@ -47,6 +49,15 @@ class Muligheter {
   // The texts go into the cells as a bulk change, as the clear button's do; nothing is announced.
   // kept: as ReadKeptText gives it.
   void Restore(const KeptBoard& kept);
+  // A grid key in cell `cell` (0..35), the caret as it stands before the key acts: what the
+  // front-end does with it. The why key opens its question as well, through the controls.
+  KeyAnswer Text1_KeyDown(int cell, GridKey key, const CellCaret& caret);
+  // What the user did while a question may be open: closes it as kQuestionEnds says, and returns
+  // whether the event ends there. Every change of the board closes it here already.
+  bool Question_Event(QuestionEvent event);
+  // The window's client area, and where the grid stands in it, now: the next question is placed
+  // in it. A new room closes the open question.
+  void Form_Resize(const QuestionRoom& room);
 
   // Procedures.
   void ComputeCandidates();
@@ -57,9 +68,14 @@ class Muligheter {
   WindowState& state() { return state_; }
   // What the controls show; a toolkit that asks at paint time reads it here.
   const ShownBoard& shown() const { return shown_; }
+  // The question the controls show now; none while none is open.
+  const std::optional<Question>& question() const { return question_; }
+  const QuestionRoom& room() const { return room_; }
 
  private:
   void UpdateCandidates();
+  void OpenQuestion(Question question);
+  void CloseQuestion();
   // Says in words what the colours tell, and which cells are sure; returns whether that changed.
   bool DescribeBoard();
 
@@ -78,6 +94,8 @@ class Muligheter {
   WindowState state_;
   ShownBoard shown_;
   std::bitset<kCellCount> sure_;  // the empty cells with one candidate, as last described
+  std::optional<Question> question_;
+  QuestionRoom room_;
 
   // What a cell's words were last made from. A keystroke changes the words of a few cells only,
   // so the others' are not made again.

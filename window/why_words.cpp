@@ -60,8 +60,11 @@ struct Account {
   std::array<std::bitset<kCellCount>, 3> cells;
 };
 
-// Accounts `digit` to the first unit of `cell` in which another cell holds it; false: none does.
-bool AccountFor(const ShownBoard& board, int cell, char digit, Account& account) {
+// Accounts `digit` to the first unit of `cell` in which another cell holds it, or with `every`
+// to each such unit; false: none does.
+bool AccountFor(const ShownBoard& board, int cell, char digit, Account& account,
+                bool every = false) {
+  bool accounted = false;
   for (std::size_t u = 0; u < kUnitPlaces.size(); ++u) {
     const UnitPlace& unit = kUnitPlaces[u];
     bool held = false;
@@ -72,10 +75,11 @@ bool AccountFor(const ShownBoard& board, int cell, char digit, Account& account)
     }
     if (held) {
       account.digits[u].push_back(std::string(1, digit));
-      return true;
+      accounted = true;
+      if (!every) break;
     }
   }
-  return false;
+  return accounted;
 }
 
 // "1 står i raden, i kolonne 5. 3 og 4 står i kolonnen, i rad 1 og rad 6." Each unit's places in
@@ -87,8 +91,8 @@ void AppendAccount(const Account& account, int cell, const char* verb, WhyAnswer
     std::vector<std::string> places;
     for (int peer : unit.members[UnitOf(unit.kind, cell)])
       if (account.cells[u].test(peer)) places.push_back(PlaceInUnit(unit.kind, peer));
-    answer.words += ' ' + ListWords(account.digits[u]) + ' ' + verb + ' ' + unit.name + ", i " +
-                    ListWords(places, unit.kind != UnitKind::kBox) + '.';
+    answer.sentences.push_back(ListWords(account.digits[u]) + ' ' + verb + ' ' + unit.name +
+                               ", i " + ListWords(places, unit.kind != UnitKind::kBox) + '.');
     answer.marked |= account.cells[u];
   }
 }
@@ -98,15 +102,17 @@ void AppendAccount(const Account& account, int cell, const char* verb, WhyAnswer
 WhyAnswer WhyWords(const ShownBoard& board, int cell) {
   assert(cell >= 0 && cell < kCellCount);
   WhyAnswer answer;
-  answer.words = CellAccessibleName(cell) + ": ";
+  std::string own = CellAccessibleName(cell) + ": ";
   const std::string& text = board.cells[cell].text;
   Account account;
 
   if (!text.empty()) {
-    AppendSpoken(text, answer.words);
-    answer.words += '.';
+    AppendSpoken(text, own);
+    answer.sentences.push_back(own + '.');
+    // Each place where the digit stands again is a clash of its own to be seen.
     for (char digit = '1'; digit <= '6'; ++digit)
-      if (text.find(digit) != std::string::npos) AccountFor(board, cell, digit, account);
+      if (text.find(digit) != std::string::npos)
+        AccountFor(board, cell, digit, account, /*every=*/true);
     AppendAccount(account, cell, "står også i", answer);
     return answer;
   }
@@ -115,13 +121,23 @@ WhyAnswer WhyWords(const ShownBoard& board, int cell) {
   for (char digit = '1'; digit <= '6'; ++digit)
     if (!AccountFor(board, cell, digit, account)) candidates.push_back(std::string(1, digit));
   if (candidates.empty())
-    answer.words += "ingen muligheter.";
+    own += "ingen muligheter.";
   else if (candidates.size() == 1)
-    answer.words += candidates.front() + " er sikker.";
+    own += candidates.front() + " er sikker.";
   else
-    answer.words += "muligheter " + ListWords(candidates) + '.';
+    own += "muligheter " + ListWords(candidates) + '.';
+  answer.sentences.push_back(std::move(own));
   AppendAccount(account, cell, "står i", answer);
   return answer;
+}
+
+std::string SpokenSentences(const std::vector<std::string>& sentences) {
+  std::string words;
+  for (const std::string& sentence : sentences) {
+    if (!words.empty()) words += ' ';
+    words += sentence;
+  }
+  return words;
 }
 
 }  // namespace sudoku

@@ -90,11 +90,10 @@ bool GridKeysFilter::eventFilter(QObject* watched, QEvent* event) {
   caret.length = static_cast<std::size_t>(edit->text().size());
   caret.selected =
       edit->hasSelectedText() ? static_cast<std::size_t>(edit->selectedText().size()) : 0;
-  const KeyAnswer answer = Text1_KeyDown(window_.behaviour().shown(), cell, *key, caret);
+  const KeyAnswer answer = window_.behaviour().Text1_KeyDown(cell, *key, caret);
   if (!answer.handled) return false;
   if (answer.focus >= 0) SelectCell(window_.Text1(answer.focus));
   if (!answer.words.empty()) announce_(answer.words);
-  if (answer.why) window_.ShowWhy(cell, answer.words, answer.marked);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Hands the arrows, the unit keys and the why key pressed in the window's cells to the shared
-// behaviour, and carries out its answer: moves the focus, announces, or shows why as well.
+// behaviour, and carries out its answer: moves the focus, or announces; the behaviour shows a
+// question itself.
 #pragma once
 
 #include <QObject>

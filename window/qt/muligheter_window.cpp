@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,10 +31,10 @@
 #include "window/qt/grid_keys_filter.h"
 #include "window/qt/qt_conversions.h"
 #include "window/qt/qt_layout.h"
+#include "window/qt/question_bubble.h"
 #include "window/qt/shape_widget.h"
 #include "window/qt/single_line.h"
 #include "window/qt/undo_limit.h"
-#include "window/qt/why_bubble.h"
 
 namespace sudoku::qt {
 namespace {
@@ -89,10 +90,7 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
   BuildTitleAndPicture();
   BuildButtons();
   announcer_ = new Announcer(this);
-  why_ = new WhyBubble(this, [this](const std::bitset<kCellCount>& cells) {
-    for (int i = 0; i < kCellCount; ++i)
-      if (cells.test(i)) update(text1_[i]->geometry().adjusted(-1, -1, 1, 1));
-  });
+  bubble_ = new QuestionBubble(this);
   auto* grid_keys = new GridKeysFilter(*this, [this](std::string_view words) { Announce(words); });
   for (QLineEdit* cell : text1_) cell->installEventFilter(grid_keys);
 
@@ -109,7 +107,52 @@ MuligheterWindow::MuligheterWindow(QWidget* parent) : QWidget(parent), behaviour
 bool MuligheterWindow::eventFilter(QObject* watched, QEvent* event) {
   // A new scheme reaches the program as a change of the application's palette.
   if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) FollowSystemColours();
-  return false;
+  return ForwardToQuestion(watched, *event);
+}
+
+bool MuligheterWindow::ForwardToQuestion(QObject* watched, const QEvent& event) {
+  // Every event of the program passes here first; those of this window count.
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (widget == nullptr || (widget != this && !isAncestorOf(widget))) return false;
+  switch (event.type()) {
+    case QEvent::KeyPress:
+      switch (static_cast<const QKeyEvent&>(event).key()) {
+        case Qt::Key_Escape:
+          return behaviour_.Question_Event(QuestionEvent::kEscape);
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+          return behaviour_.Question_Event(QuestionEvent::kModifierAlone);
+        default:
+          return behaviour_.Question_Event(QuestionEvent::kKey);
+      }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      return behaviour_.Question_Event(QuestionEvent::kClickOrTap);
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+      return behaviour_.Question_Event(QuestionEvent::kFocusLeft);
+    case QEvent::Resize:
+      if (widget != this) return false;
+      behaviour_.Form_Resize(QuestionRoom{.width = width() * layout::kTwipsPerPixel,
+                                          .height = height() * layout::kTwipsPerPixel});
+      return false;
+    case QEvent::ScreenChangeInternal:
+      return widget == this && behaviour_.Question_Event(QuestionEvent::kScaleChanged);
+    default:
+      return false;
+  }
 }
 
 void MuligheterWindow::FollowSystemColours() {
@@ -132,7 +175,7 @@ void MuligheterWindow::FollowSystemColours() {
   cell_palettes_.clear();
   for (int i = 0; i < kCellCount; ++i) ShowCellColour(i);
   for (CandidateLabel* label : mulighter_) label->setDrawnColours(drawn_);
-  why_->setDrawnColours(drawn_);
+  bubble_->setDrawnColours(drawn_);
   shape1_->setFillColour(ToQColor(drawn_.square));
   for (ShapeWidget* rule : rules_) rule->setFillColour(ToQColor(drawn_.line));
   for (int k = 0; k < kLegendSwatches; ++k)
@@ -278,7 +321,8 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
       if (!region.intersects(at.adjusted(-1, -1, 1, 1))) continue;
       painter->fillRect(device.Cell(at), CellBackground(i));
       // A cell that the open "Hvorfor?" names, outlined inside its own place.
-      if (why_->marked().test(i)) FillFrame(*painter, device.Cell(at), 2 * device.Line(), mark);
+      if (behaviour_.question() && behaviour_.question()->marked.test(i))
+        FillFrame(*painter, device.Cell(at), 2 * device.Line(), mark);
     }
     painter->restore();
   }
@@ -309,9 +353,19 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
   }
 }
 
-void MuligheterWindow::ShowWhy(int cell, std::string_view words,
-                               const std::bitset<kCellCount>& marked) {
-  why_->Ask(FromUtf8(words), text1_.at(cell)->geometry(), shape1_->geometry(), marked);
+void MuligheterWindow::ShowQuestion(const Question& question) {
+  bubble_->Show(question);
+  RepaintCells(question.marked);
+}
+
+void MuligheterWindow::CloseQuestion(const Question& was) {
+  bubble_->hide();
+  RepaintCells(was.marked);
+}
+
+void MuligheterWindow::RepaintCells(const std::bitset<kCellCount>& cells) {
+  for (int i = 0; i < kCellCount; ++i)
+    if (cells.test(i)) update(text1_[i]->geometry().adjusted(-1, -1, 1, 1));
 }
 
 void MuligheterWindow::SetCellText(int cell, std::string_view text) {

@@ -26,7 +26,7 @@ namespace sudoku::qt {
 class Announcer;
 class CandidateLabel;
 class ShapeWidget;
-class WhyBubble;
+class QuestionBubble;
 
 class MuligheterWindow : public QWidget, private Controls {
   Q_OBJECT
@@ -43,10 +43,8 @@ class MuligheterWindow : public QWidget, private Controls {
   const Muligheter& behaviour() const { return behaviour_; }
   Muligheter& behaviour() { return behaviour_; }
 
-  // Shows why `cell` has its candidates: `words` beside it, and the cells they name outlined,
-  // until the next key, click or change of focus.
-  void ShowWhy(int cell, std::string_view words, const std::bitset<kCellCount>& marked);
-  WhyBubble* Why() const { return why_; }
+  // The open question's bubble, hidden while none is open.
+  QuestionBubble* Bubble() const { return bubble_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,6 +61,10 @@ class MuligheterWindow : public QWidget, private Controls {
   void FollowSystemColours();
   void ShowCellColour(int cell);
   QColor CellBackground(int cell) const;  // shaded or the system's, as the scheme draws it
+  // Tells the behaviour what the user does, for the open question; returns whether the event
+  // ends there.
+  bool ForwardToQuestion(QObject* watched, const QEvent& event);
+  void RepaintCells(const std::bitset<kCellCount>& cells);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Controls
@@ -77,6 +79,8 @@ class MuligheterWindow : public QWidget, private Controls {
   void SetLabelDescription(int label, std::string_view words) override;
   void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowQuestion(const Question& question) override;
+  void CloseQuestion(const Question& was) override;
 
   std::array<QLineEdit*, kCellCount> text1_{};
   std::array<CandidateLabel*, kCellCount> mulighter_{};
@@ -85,7 +89,7 @@ class MuligheterWindow : public QWidget, private Controls {
   QPushButton* fyll_inn_knappen_ = nullptr;
   QPushButton* puss_ut_knappen_ = nullptr;
   Announcer* announcer_ = nullptr;
-  WhyBubble* why_ = nullptr;
+  QuestionBubble* bubble_ = nullptr;
   ShapeWidget* shape1_ = nullptr;
 
   std::optional<RoleColours> system_colours_;  // as last read from the platform's palette
