@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/boards.h"
+#include "tests/bare_controls.h"
 #include "window/muligheter.h"
 #include "window/qt/candidate_label.h"
 #include "window/qt/muligheter_window.h"
@@ -99,34 +100,12 @@ void Keystroke(benchmark::State& state, std::size_t long_neighbour) {
   state.counters["median_us"] = MedianMicroseconds(samples);
 }
 
-// Controls that show nothing; a cell holds what it is given at once, as the contract asks.
-class NullControls final : public sudoku::Controls {
- public:
-  sudoku::Muligheter* behaviour = nullptr;
-
-  void SetCellText(int cell, std::string_view text) override {
-    behaviour->Text1_Change(cell, text);
-  }
-  void SetCellColour(int, sudoku::Colour) override {}
-  void SetCaption(int, std::string_view) override {}
-  void SetBold(int, bool) override {}
-  void SetLabelColour(int, sudoku::Colour) override {}
-  void CentreLabel(int) override {}
-  void SetSwatchColour(int, sudoku::Colour) override {}
-  void SetCellDescription(int, std::string_view) override {}
-  void SetLabelDescription(int, std::string_view) override {}
-  void Announce(std::string_view) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void ShowQuestion(const sudoku::Question&) override {}
-  void CloseQuestion(const sudoku::Question&) override {}
-};
-
 // The keystroke above in the behaviour alone: what every front-end pays before its controls
 // show anything. Counts the heap allocations of each keystroke, which is most of its time.
 void BehaviourKeystroke(benchmark::State& state) {
-  NullControls controls;
+  sudoku::BareControls controls;  // show nothing; a cell holds what it is given at once
   sudoku::Muligheter behaviour(controls);
-  controls.behaviour = &behaviour;
+  controls.window = &behaviour;
   behaviour.Form_Load();
   const auto texts = boards::TypicalTexts();
   for (int i = 0; i < sudoku::kCellCount; ++i)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/bare_controls.h"
 #include "tests/scenarios.h"
 #include "window/kept_board.h"
 #include "window/muligheter.h"
@@ -11,25 +12,6 @@
 namespace {
 
 using namespace sudoku;
-
-// A window without a toolkit: each cell holds what it is given and reports it at once.
-class BareControls final : public Controls {
- public:
-  Muligheter* window = nullptr;
-  void SetCellText(int cell, std::string_view text) override { window->Text1_Change(cell, text); }
-  void SetCellColour(int, Colour) override {}
-  void SetCaption(int, std::string_view) override {}
-  void SetBold(int, bool) override {}
-  void SetLabelColour(int, Colour) override {}
-  void CentreLabel(int) override {}
-  void SetSwatchColour(int, Colour) override {}
-  void SetCellDescription(int, std::string_view) override {}
-  void SetLabelDescription(int, std::string_view) override {}
-  void Announce(std::string_view) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void ShowQuestion(const sudoku::Question&) override {}
-  void CloseQuestion(const sudoku::Question&) override {}
-};
 
 struct BareWindow {
   BareControls controls;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "logic/board.h"
-#include "window/controls.h"
+#include "tests/bare_controls.h"
 #include "window/muligheter.h"
 #include "window/question.h"
 
@@ -21,23 +21,11 @@ namespace layout = sudoku::layout;
 namespace {
 
 // Controls that hold what a cell is given, and count what they are told of the question.
-class QuestionControls final : public sudoku::Controls {
+class QuestionControls final : public sudoku::BareControls {
  public:
-  sudoku::Muligheter* window = nullptr;
   int shown = 0;
   int closed = 0;
   bool open = false;
-  void SetCellText(int cell, std::string_view text) override { window->Text1_Change(cell, text); }
-  void SetCellColour(int, sudoku::Colour) override {}
-  void SetCaption(int, std::string_view) override {}
-  void SetBold(int, bool) override {}
-  void SetLabelColour(int, sudoku::Colour) override {}
-  void CentreLabel(int) override {}
-  void SetSwatchColour(int, sudoku::Colour) override {}
-  void SetCellDescription(int, std::string_view) override {}
-  void SetLabelDescription(int, std::string_view) override {}
-  void Announce(std::string_view) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
   void ShowQuestion(const Question& question) override {
     // The behaviour holds what is shown by the time the controls hear of it.
     QVERIFY(window->question().has_value());
@@ -416,6 +404,25 @@ class QuestionTest : public QObject {
         if (side == QuestionPlace::Side::kBeside && height <= room.grid.height)
           QVERIFY2(box.top <= asked.top && box.top + box.height > asked.top, qPrintable(where));
       }
+    }
+  }
+
+  // A window smaller than the grid, as a browser zoomed to 400 % shows it: the bubble stands
+  // inside the window, beside the asked cell, which it never covers.
+  void BesideTheCellInAWindowSmallerThanTheGrid() {
+    const QuestionRoom room{
+        .width = Css(305), .height = Css(256), .grid = {0, Css(4), Css(305), Css(305)}};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const layout::Rect asked = sudoku::CellInRoom(room, cell);
+      if (asked.top + asked.height > room.height)
+        continue;  // scrolled into view before it is asked
+      const layout::Rect box =
+          sudoku::QuestionBox(sudoku::PlaceQuestion(room, cell), Css(305), Css(60));
+      const QString where = QStringLiteral("cell %1: %2").arg(cell).arg(Describe(box));
+      QVERIFY2(box.left >= 0 && box.top >= 0 && box.left + box.width <= room.width &&
+                   box.top + box.height <= room.height,
+               qPrintable(where));
+      QVERIFY2(!Intersect(box, asked), qPrintable(where));
     }
   }
 

@@ -2,6 +2,7 @@
 #include "window/question.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace sudoku {
@@ -22,7 +23,9 @@ QuestionPlace PlaceQuestion(const QuestionRoom& room, int cell) {
   const int grid_right = grid.left + grid.width;
   const int grid_bottom = grid.top + grid.height;
   QuestionPlace place;
+  place.window_width = room.width;
   place.window_height = room.height;
+  place.cell = CellInRoom(room, cell);
 
   const int beside = grid_right + kQuestionGap;
   if (room.width - beside >= kQuestionNarrowest) {
@@ -30,7 +33,7 @@ QuestionPlace PlaceQuestion(const QuestionRoom& room, int cell) {
     place.left = beside;
     place.width = std::min(kQuestionWidest, room.width - beside);
     // Level with the row, but no lower than the grid reaches while the bubble is no taller.
-    place.top = CellInRoom(room, cell).top;
+    place.top = place.cell.top;
     place.lowest = grid_bottom;
     place.highest = grid.top;
     return place;
@@ -56,11 +59,36 @@ QuestionPlace PlaceQuestion(const QuestionRoom& room, int cell) {
 }
 
 layout::Rect QuestionBox(const QuestionPlace& place, int width, int height) {
-  int top = std::min(place.top, place.lowest - height);
-  top = std::max(top, place.highest);
-  // Inside the window before all.
-  top = std::max(0, std::min(top, place.window_height - height));
-  return {place.left, top, std::min(width, place.width), height};
+  width = std::min(width, place.width);
+  const int room_width = place.window_width, room_height = place.window_height;
+  auto inside = [&](int left, int top) {
+    return left >= 0 && top >= 0 && left + width <= room_width && top + height <= room_height;
+  };
+  const layout::Rect& cell = place.cell;
+  const int across = std::clamp(cell.left, 0, std::max(0, room_width - width));
+  const int down = std::clamp(cell.top, 0, std::max(0, room_height - height));
+
+  int top = std::max(std::min(place.top, place.lowest - height), place.highest);
+  int left = across;
+  if (place.side == QuestionPlace::Side::kBeside) {
+    left = place.left;
+    // Beside the grid it covers no cell however high it stands.
+    top = std::clamp(top, 0, std::max(0, room_height - height));
+  }
+  // Above the grid, only where all of it is.
+  const bool clear = place.side != QuestionPlace::Side::kAbove || top + height <= place.lowest;
+  if (clear && inside(left, top)) return {left, top, width, height};
+
+  const int below = cell.top + cell.height + kQuestionGap;
+  const std::array<std::array<int, 2>, 4> near = {{
+      {cell.left + cell.width + kQuestionGap, down},
+      {cell.left - kQuestionGap - width, down},
+      {across, below},
+      {across, cell.top - kQuestionGap - height},
+  }};
+  for (const auto& [x, y] : near)
+    if (inside(x, y)) return {x, y, width, height};
+  return {across, std::clamp(below, 0, std::max(0, room_height - height)), width, height};
 }
 
 CellSpan SpanOf(const UnitRef& unit) {

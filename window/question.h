@@ -56,12 +56,13 @@ struct QuestionRoom {
 struct QuestionPlace {
   enum class Side { kBeside, kBelow, kAbove };  // the grid's right, below it, above it
   Side side = Side::kBeside;
-  int left = 0;
-  int width = 0;          // at most: a front-end may draw it narrower, to its longest sentence
-  int top = 0;            // its top edge, level with the asked cell's row or next to the grid
-  int lowest = 0;         // its bottom edge stays above this, the bubble rising as far as `highest`
-  int highest = 0;        // its top edge stays below this
-  int window_height = 0;  // and all of it inside the window, first of all
+  int left = 0;     // beside the grid; below or above it, the bubble stands across the cell
+  int width = 0;    // at most: a front-end may draw it narrower, to its longest sentence
+  int top = 0;      // its top edge, level with the asked cell's row or next to the grid
+  int lowest = 0;   // its bottom edge stays above this, the bubble rising as far as `highest`
+  int highest = 0;  // its top edge stays below this
+  int window_width = 0, window_height = 0;  // and all of it inside the window, first of all
+  layout::Rect cell = {};  // the asked cell, which it stays beside where the grid leaves no room
 };
 
 struct Question {
@@ -87,7 +88,9 @@ inline constexpr int kQuestionPadding = 90;
 QuestionPlace PlaceQuestion(const QuestionRoom& room, int cell);
 
 // The rectangle a bubble of `height` twips (its edge and padding included) takes at `place`,
-// `width` wide (at most place.width).
+// `width` wide (at most place.width). Where it would not fit inside the window on its side of the
+// grid, as in a window smaller than the grid, it stands beside the asked cell instead: right of
+// it, left, below, above, the first where it fits; else below it, as far as the window lets it.
 layout::Rect QuestionBox(const QuestionPlace& place, int width, int height);
 
 // A cell's place in `room` (twips), the grid drawn where the room says, scaled as a whole.

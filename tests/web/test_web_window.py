@@ -1149,6 +1149,123 @@ class Why(PageTest):
                         "Rute rad %d, kolonne %d: " % (cell // 6 + 1, cell % 6 + 1)))
 
 
+# Set before the page loads: the Popover API gone, as in Safari and every iPhone browser before
+# iOS 17 and Firefox before 125, where `:popover-open` is no selector; and every script error kept.
+_NO_POPOVERS = """
+window.pageErrors = [];
+window.addEventListener('error', (event) => pageErrors.push(String(event.message)));
+window.addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+const consoleError = console.error;
+console.error = (...args) => { pageErrors.push(args.join(' ')); consoleError(...args); };
+for (const name of ['showPopover', 'hidePopover', 'togglePopover', 'popover'])
+  delete HTMLElement.prototype[name];
+for (const [kind, name] of [[Element, 'matches'], [Element, 'closest'],
+                            [Element, 'querySelector'], [Element, 'querySelectorAll'],
+                            [Document, 'querySelector'], [Document, 'querySelectorAll']]) {
+  const own = kind.prototype[name];
+  kind.prototype[name] = function (selector, ...rest) {
+    if (String(selector).includes(':popover-open'))
+      throw new DOMException("':popover-open' is not a valid selector", 'SyntaxError');
+    return own.call(this, selector, ...rest);
+  };
+}
+"""
+
+# The bubble as the eye meets it, read without the Popover API.
+_READ_PLAIN_BUBBLE = """
+const bubble = document.getElementById('Boble');
+const r = bubble.getBoundingClientRect();
+return {shown: getComputedStyle(bubble).display !== 'none' && r.width > 0,
+        text: bubble.textContent, box: [r.left, r.top, r.right, r.bottom].map(Math.round),
+        marked: [...document.getElementsByClassName('Marked')].map((e) => e.id),
+        marked_boxes: [...document.getElementsByClassName('Marked')].map((e) => {
+          const m = e.getBoundingClientRect();
+          return [m.left, m.top, m.right, m.bottom].map(Math.round);
+        }),
+        view: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        errors: window.pageErrors};
+"""
+
+# A cell's text changed with no key, as a drop, an input method or autofill changes it.
+_DROP = """
+const cell = document.getElementById(arguments[0]);
+cell.value = arguments[1];
+cell.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromDrop',
+                                            data: arguments[1]}));
+"""
+
+
+class QuestionWithoutAKey(PageTest):
+    """The question closes on any change of the board, also one with no key; and it works the
+    same where the browser has no Popover API."""
+
+    def ask_on_the_why_board(self, page):
+        for cell, digit in WHY_GIVENS:
+            page.type(cell, digit)
+        cell_id = "Text1_%d" % WHY_CELL
+        page.execute_script(
+            "document.getElementById(arguments[0]).style.caretColor = 'transparent'", cell_id)
+        page.click(cell_id)
+        return cell_id
+
+    def test_an_input_event_alone_closes_it(self):
+        """A drop into a named cell, and into a cell it does not name: the bubble and the marks
+        go, and the page looks as the same page where nothing was asked."""
+        for dropped_into in ("Text1_13", "Text1_35"):
+            with self.subTest(cell=dropped_into):
+                self.page.load()
+                self.ask_on_the_why_board(self.page)
+                self.page.execute_script(_DROP, dropped_into, "5")
+                unasked = self.page.screenshot()
+
+                self.page.load()
+                cell_id = self.ask_on_the_why_board(self.page)
+                self.page.press_with(Keys.ALT, "h")
+                self.assertTrue(read_bubble(self.page, cell_id)["open"])
+                self.page.execute_script(_DROP, dropped_into, "5")
+                seen = read_bubble(self.page, cell_id)
+                self.assertEqual((seen["open"], seen["marked"], seen["focus"]),
+                                 (False, [], cell_id))
+                self.assertEqual(desktop_shots.differing_pixels(
+                    self.page, base64.b64decode(self.page.screenshot()),
+                    base64.b64decode(unasked)), 0)
+
+    def test_without_the_popover_api(self):
+        """Alt+H shows the same bubble as an element of the page, clear of the cells it names;
+        Escape closes it, and every pixel is as before; no script error on the way."""
+        driver = self.page.driver
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": _NO_POPOVERS})["identifier"]
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": script})
+        self.page.load()
+        self.assertIsNone(driver.execute_script("return HTMLElement.prototype.showPopover"))
+        cell_id = self.ask_on_the_why_board(self.page)
+        before = self.page.screenshot()
+        self.page.press_with(Keys.ALT, "h")
+        seen = self.page.execute_script(_READ_PLAIN_BUBBLE)
+        self.assertEqual(seen["errors"], [])
+        self.assertTrue(seen["shown"])
+        self.assertEqual(seen["text"], WHY_WORDS)
+        self.assertEqual(seen["marked"], WHY_MARKED)
+        left, top, right, bottom = seen["box"]
+        self.assertTrue(0 <= left < right <= seen["view"][0] and
+                        0 <= top < bottom <= seen["view"][1], "outside the viewport: %s" % seen)
+        self.assertEqual([m for m in seen["marked_boxes"] if overlaps(m, seen["box"])], [])
+        self.page.press(Keys.ESCAPE)
+        seen = self.page.execute_script(_READ_PLAIN_BUBBLE)
+        self.assertEqual((seen["shown"], seen["marked"], seen["errors"]), (False, [], []))
+        self.assertEqual(driver.execute_script("return document.activeElement.id"), cell_id)
+        self.assertEqual(desktop_shots.differing_pixels(
+            self.page, base64.b64decode(self.page.screenshot()), base64.b64decode(before)), 0)
+        # A click and a tap's pointer, a key and a move of the focus: still no error.
+        self.page.press_with(Keys.ALT, "h")
+        self.page.click("Text1_0")
+        self.page.press(Keys.TAB)
+        seen = self.page.execute_script(_READ_PLAIN_BUBBLE)
+        self.assertEqual((seen["shown"], seen["errors"]), (False, []))
+
+
 class Accessibility(PageTest):
     """What a screen reader gets: a cell's place and what its label shows as its name (Firefox
     tells a changed description late, and Orca then speaks it twice); a label's caption as its name, read as plain text, and its place as its

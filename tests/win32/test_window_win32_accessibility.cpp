@@ -234,7 +234,8 @@ void WhyKey() {
   driver::PressKey(w, 'H', /*alt=*/true);
   if (live_regions)
     t.Equal(TakeAnnouncements(),
-            std::wstring(L"Rute rad 2, kolonne 4: x1. 1 står også i raden, i kolonne 5.\n"),
+            std::wstring(L"Rute rad 2, kolonne 4: x1. 1 står også i raden, i kolonne 5. 1 står "
+                         L"også i boksen, i rad 2, kolonne 5.\n"),
             "Alt+H in a filled cell: where its digits stand again");
   DWORD start = 0, end = 0;
   SendMessageW(w.Text1(9), EM_GETSEL, reinterpret_cast<WPARAM>(&start),

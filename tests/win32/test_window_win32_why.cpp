@@ -173,11 +173,63 @@ void WhatClosesIt() {
   }
 }
 
+// A window too narrow for the bubble beside the grid: it stands below the grid, inside the
+// window, over none of the cells, for a cell at the top and one at the bottom of the grid.
+void NarrowWindowCoversNoCell() {
+  for (const int asked : {kAsked, 33}) {
+    const std::string name = check::Indexed("Text1", asked);
+    MuligheterWindow w(instance);
+    w.Show();
+    TypeBoard(w);
+    ShowWindow(w.hwnd(), SW_RESTORE);
+    SetWindowPos(w.hwnd(), nullptr, 0, 0, w.scale().X(4800), w.scale().Y(10000),
+                 SWP_NOMOVE | SWP_NOZORDER);
+    SetFocus(w.Text1(asked));
+    driver::Pump(w);
+    RECT client;
+    GetClientRect(w.hwnd(), &client);
+    const RECT grid_right = driver::PlaceOf(w.Text1(5));
+    t.True(client.right < grid_right.right + w.scale().X(2400),
+           name + ": the window leaves less room beside the grid than the bubble needs");
+    driver::PressKey(w, 'H', /*alt=*/true);
+    HWND bubble = w.why_bubble();
+    if (!t.True(bubble != nullptr, name + ": Alt+H shows the bubble")) continue;
+    const RECT at = driver::PlaceOf(bubble);
+    t.True(Inside(at, client), name + ": the bubble lies inside the window");
+    for (int i = 0; i < kCellCount; ++i) {
+      RECT overlap;
+      const RECT other = driver::PlaceOf(w.Text1(i));
+      t.True(!IntersectRect(&overlap, &at, &other),
+             name + ": " + check::Indexed("Text1", i) + " is not covered");
+    }
+    driver::PressKey(w, VK_ESCAPE);
+    t.True(w.why_bubble() == nullptr, name + ": Escape closes it");
+  }
+}
+
+// A new size of the window closes the question, as a key would.
+void ResizeCloses() {
+  MuligheterWindow w(instance);
+  w.Show();
+  TypeBoard(w);
+  driver::PressKey(w, 'H', /*alt=*/true);
+  if (!t.True(w.why_bubble() != nullptr, "Alt+H shows the bubble")) return;
+  // CapsLock alone leaves it.
+  driver::PressKey(w, VK_CAPITAL);
+  driver::PressKey(w, VK_CAPITAL);
+  t.True(w.why_bubble() != nullptr, "CapsLock leaves it open");
+  ShowWindow(w.hwnd(), SW_RESTORE);
+  driver::Pump(w);
+  t.True(w.why_bubble() == nullptr, "a new size closes it");
+}
+
 }  // namespace
 
 int main() {
   t.Case("Alt+H shows the words beside the cell and outlines the cells they name",
          AltHShowsTheBubbleAndTheMarks);
   t.Case("the next key, click or change of focus closes it", WhatClosesIt);
+  t.Case("a narrow window: the bubble covers no cell", NarrowWindowCoversNoCell);
+  t.Case("a new size closes it, CapsLock does not", ResizeCloses);
   return t.Finish();
 }

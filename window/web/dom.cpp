@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 // Texts cross between C++ and JavaScript as UTF-8 bytes with their length, so that a text may
@@ -314,74 +315,102 @@ EM_JS(void, sudoku_dom_show_dialog, (const char* title, int title_length, const 
   }, 300);
 });
 
-// One bubble: its element, the class it marks with, and what it marked while it is open.
-EM_JS(void, sudoku_dom_make_bubble, (int element, const char* marked_class), {
-  const dom = Module.dom;
-  const bubble = dom.elements[element];
-  bubble.popover = "manual";
-  dom.bubble = {
-    element: bubble,
-    mark: UTF8ToString(marked_class),
-    marked: [],
-    close() {
-      if (!bubble.matches(":popover-open")) return false;
-      bubble.hidePopover();
-      for (const marked of this.marked) marked.classList.remove(this.mark);
-      this.marked = [];
-      return true;
+// The bubble, a popover where the browser has them: Safari and every browser on an iPhone before
+// iOS 17, and Firefox before 125, have none, and there it shows and hides itself (hidden), above
+// the rest by its style.
+EM_JS(void, sudoku_dom_make_bubble, (int element), {
+  const bubble = Module.dom.elements[element];
+  const popover = typeof bubble.showPopover === "function" &&
+                  typeof bubble.hidePopover === "function";
+  if (popover)
+    bubble.popover = "manual";
+  else
+    bubble.hidden = true;
+  let open = false;
+  Module.dom.bubble = {
+    origin: [0, 0],
+    show() {
+      if (open) return;
+      open = true;
+      if (popover)
+        bubble.showPopover();
+      else
+        bubble.hidden = false;
+    },
+    hide() {
+      if (!open) return;
+      open = false;
+      if (popover)
+        bubble.hidePopover();
+      else
+        bubble.hidden = true;
     },
   };
-  // Heard on the way down, ahead of the element that the key, click or focus goes to, which then
-  // does its own job; Escape goes no further. The key that opens the bubble has passed by then.
+});
+
+// Each line a block of its own, a space between them, so that the text reads as the words do.
+EM_JS(void, sudoku_dom_show_bubble, (int element, const int* texts, const int* lengths,
+                                     int count, double widest, double* size), {
+  const dom = Module.dom;
+  const bubble = dom.elements[element];
+  const children = [];
+  for (let i = 0; i < count; ++i) {
+    if (i > 0) children.push(" ");
+    const line = document.createElement("span");
+    line.style.display = "block";
+    line.textContent = dom.text(HEAP32[(texts >> 2) + i], HEAP32[(lengths >> 2) + i]);
+    children.push(line);
+  }
+  bubble.replaceChildren(...children);
+  // Measured in the corner where its place is counted from, which a popover has at the page's
+  // corner and an element in the window's container.
+  const style = bubble.style;
+  style.setProperty("--bubble-widest", widest + "px");
+  style.setProperty("--bubble-left", "0px");
+  style.setProperty("--bubble-top", "0px");
+  dom.bubble.show();
+  const box = bubble.getBoundingClientRect();
+  dom.bubble.origin = [box.left, box.top];
+  HEAPF64[size >> 3] = box.width;
+  HEAPF64[(size >> 3) + 1] = box.height;
+});
+
+EM_JS(void, sudoku_dom_place_bubble, (int element, double left, double top), {
+  const dom = Module.dom;
+  const style = dom.elements[element].style;
+  style.setProperty("--bubble-left", (left - dom.bubble.origin[0]) + "px");
+  style.setProperty("--bubble-top", (top - dom.bubble.origin[1]) + "px");
+});
+
+EM_JS(void, sudoku_dom_hide_bubble, (int element), { Module.dom.bubble.hide(); });
+
+EM_JS(void, sudoku_dom_set_class, (int element, const char* name, int on), {
+  Module.dom.elements[element].classList.toggle(UTF8ToString(name), on !== 0);
+});
+
+EM_JS(void, sudoku_dom_measure_viewport, (int grid, double* view), {
+  const box = Module.dom.elements[grid].getBoundingClientRect();
+  const root = document.documentElement;
+  HEAPF64.set([root.clientWidth, root.clientHeight, box.left, box.top, box.width, box.height],
+              view >> 3);
+});
+
+// Heard on the way down, ahead of the element that the key, click or focus goes to, which then
+// does its own job unless the answer ends it. The key that opens a question has passed by then.
+// The numbers are PageEvent's.
+EM_JS(void, sudoku_dom_listen_for_question_events, (), {
+  const modifiers = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
+                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock"];
   window.addEventListener("keydown", (event) => {
-    if (dom.bubble.close() && event.key === "Escape") {
+    const kind = event.key === "Escape" ? 0 : modifiers.includes(event.key) ? 2 : 1;
+    if (_sudoku_question_event(kind)) {
       event.preventDefault();
       event.stopImmediatePropagation();
     }
   }, true);
-  for (const type of ["pointerdown", "focusin", "focusout", "resize"])
-    window.addEventListener(type, () => dom.bubble.close(), true);
-});
-
-// Beside the cell, clear of the grid where the viewport has room: right of it, left, below, above;
-// else beside the cell itself; else below it, inside the viewport. Placed in the page, so that it
-// stays by the cell as the page scrolls.
-EM_JS(void, sudoku_dom_show_bubble, (int beside, int clear_of, const char* text, int length,
-                                     const int* marked, int count), {
-  const dom = Module.dom;
-  const state = dom.bubble;
-  state.close();
-  const bubble = state.element;
-  dom.setText(bubble, dom.text(text, length));
-  state.marked = Array.from(HEAP32.subarray(marked >> 2, (marked >> 2) + count),
-                            (element) => dom.elements[element]);
-  for (const element of state.marked) element.classList.add(state.mark);
-  // Measured in the page's corner, where it has the whole width to wrap in, then kept as wide.
-  const style = bubble.style;
-  style.setProperty("--bubble-left", "0px");
-  style.setProperty("--bubble-top", "0px");
-  style.removeProperty("--bubble-width");
-  bubble.showPopover();
-  const view = document.documentElement;
-  const cell = dom.elements[beside].getBoundingClientRect();
-  const grid = dom.elements[clear_of].getBoundingClientRect();
-  const {width, height} = bubble.getBoundingClientRect();
-  const gap = 4;
-  const last_left = view.clientWidth - gap - width, last_top = view.clientHeight - gap - height;
-  const within = (value, last) => Math.max(gap, Math.min(value, last));
-  const across = within(cell.left, last_left), down = within(cell.top, last_top);
-  const places = [
-    [grid.right + gap, down], [grid.left - gap - width, down],
-    [across, grid.bottom + gap], [across, grid.top - gap - height],
-    [cell.right + gap, down], [cell.left - gap - width, down],
-    [across, cell.bottom + gap], [across, cell.top - gap - height],
-  ];
-  const [left, top] =
-      places.find(([x, y]) => x >= gap && x <= last_left && y >= gap && y <= last_top) ||
-      [across, within(cell.bottom + gap, last_top)];
-  style.setProperty("--bubble-width", width + "px");
-  style.setProperty("--bubble-left", Math.round(left + scrollX) + "px");
-  style.setProperty("--bubble-top", Math.round(top + scrollY) + "px");
+  window.addEventListener("pointerdown", () => _sudoku_question_event(3), true);
+  window.addEventListener("focusout", () => _sudoku_question_event(4), true);
+  window.addEventListener("resize", () => _sudoku_page_resize());
 });
 
 // A CSS colour as the page resolves it now, under its colour scheme and any forced colours,
@@ -619,14 +648,34 @@ void ShowDialog(std::string_view title, std::string_view text) {
   sudoku_dom_show_dialog(title.data(), Length(title), text.data(), Length(text));
 }
 
-void MakeBubble(Element bubble, const char* marked_class) {
-  sudoku_dom_make_bubble(bubble, marked_class);
+void MakeBubble(Element bubble) { sudoku_dom_make_bubble(bubble); }
+
+CssSize ShowBubble(Element bubble, const std::vector<std::string>& lines, double widest) {
+  std::vector<int> texts, lengths;
+  for (const std::string& line : lines) {
+    texts.push_back(static_cast<int>(reinterpret_cast<std::uintptr_t>(line.data())));
+    lengths.push_back(Length(line));
+  }
+  double size[2] = {};
+  sudoku_dom_show_bubble(bubble, texts.data(), lengths.data(), static_cast<int>(lines.size()),
+                         widest, size);
+  return {size[0], size[1]};
 }
 
-void ShowBubble(Element beside, Element clear_of, std::string_view text,
-                const std::vector<Element>& marked) {
-  sudoku_dom_show_bubble(beside, clear_of, text.data(), Length(text), marked.data(),
-                         static_cast<int>(marked.size()));
+void PlaceBubble(Element bubble, double left, double top) {
+  sudoku_dom_place_bubble(bubble, left, top);
 }
+void HideBubble(Element bubble) { sudoku_dom_hide_bubble(bubble); }
+void SetClass(Element element, const char* name, bool on) {
+  sudoku_dom_set_class(element, name, on ? 1 : 0);
+}
+
+Viewport MeasureViewport(Element grid) {
+  double view[6] = {};
+  sudoku_dom_measure_viewport(grid, view);
+  return {view[0], view[1], view[2], view[3], view[4], view[5]};
+}
+
+void ListenForQuestionEvents() { sudoku_dom_listen_for_question_events(); }
 
 }  // namespace sudoku::web

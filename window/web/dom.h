@@ -100,13 +100,34 @@ Element FocusedElement();
 // The page's modal message <dialog>; returns at once, the dialog stays open until closed.
 void ShowDialog(std::string_view title, std::string_view text);
 
-// Makes `bubble` a bubble for the eye (a popover), shown by ShowBubble. Whatever the user does
-// next closes it: a key, a click or tap, a move of the focus, a new size of the page; Escape
-// closes it and does nothing else. The elements it marked lose `marked_class` as it closes.
-void MakeBubble(Element bubble, const char* marked_class);
-// Shows `text` in the bubble beside `beside`, clear of `clear_of` where there is room, inside
-// the page's viewport; marks `marked` with the class until it closes. It takes no focus.
-void ShowBubble(Element beside, Element clear_of, std::string_view text,
-                const std::vector<Element>& marked);
+// Makes `bubble` a bubble for the eye, shown by ShowBubble: a popover where the browser has the
+// Popover API, else an element that shows and hides itself above the rest, alike to the eye.
+void MakeBubble(Element bubble);
+struct CssSize {
+  double width, height;  // CSS pixels
+};
+// Shows `lines`, each on a line of its own, in the bubble, at most `widest` CSS pixels wide and
+// narrower where its longest line is; returns its size then. It takes no focus.
+CssSize ShowBubble(Element bubble, const std::vector<std::string>& lines, double widest);
+// Puts the shown bubble's top-left corner at (left, top), CSS pixels from the viewport's corner,
+// in the page, so that it stays by the cells as the page scrolls.
+void PlaceBubble(Element bubble, double left, double top);
+void HideBubble(Element bubble);
+// Gives `element` the class `name`, or takes it away.
+void SetClass(Element element, const char* name, bool on);
+
+// The viewport's size, without its scroll bars, and where `grid` stands in it: CSS pixels.
+struct Viewport {
+  double width, height;
+  double grid_left, grid_top, grid_width, grid_height;
+};
+Viewport MeasureViewport(Element grid);
+// What may end an open question, as ListenForQuestionEvents reports it.
+enum class PageEvent { kEscape, kKey, kModifierAlone, kPointerDown, kFocusOut };
+// Calls sudoku_question_event(event) with a PageEvent for each key pressed, pointer going down
+// and focus leaving an element, on its way down, before the element it goes to hears of it: an
+// event it answers 1 for goes no further and does nothing else. Calls sudoku_page_resize() when
+// the page's size changes.
+void ListenForQuestionEvents();
 
 }  // namespace sudoku::web

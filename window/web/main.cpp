@@ -28,6 +28,12 @@ EMSCRIPTEN_KEEPALIVE int sudoku_cell_alt_letter(int cell, int letter) {
 
 EMSCRIPTEN_KEEPALIVE void sudoku_cell_why(int cell) { page->CellWhy(cell); }
 
+EMSCRIPTEN_KEEPALIVE int sudoku_question_event(int event) {
+  return page->QuestionEventOf(static_cast<sudoku::web::PageEvent>(event)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void sudoku_page_resize() { page->Resize(); }
+
 EMSCRIPTEN_KEEPALIVE void sudoku_button_click(int which) {
   page->ButtonClick(static_cast<sudoku::web::Button>(which));
 }

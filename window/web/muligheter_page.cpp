@@ -207,7 +207,8 @@ void MuligheterPage::BuildSurface() {
   // For the eye: a screen reader hears the same words from the live region, once.
   boble_ = AddElement("div", "Boble", "Bubble", layout::Rect{0, 0, 0, 0});
   SetAttribute(boble_, "aria-hidden", "true");
-  MakeBubble(boble_, "Marked");
+  MakeBubble(boble_);
+  ListenForQuestionEvents();
 }
 
 void MuligheterPage::CellInput(int cell, std::string_view text) {
@@ -243,7 +244,9 @@ bool MuligheterPage::CellAltLetter(int cell, char letter) {
 }
 
 bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
-  const KeyAnswer answer = Text1_KeyDown(behaviour_.shown(), cell, key, caret);
+  // The page scrolls, so the grid's place in the viewport is told as the question is asked.
+  if (key == GridKey::kWhy) behaviour_.Form_Resize(Room());
+  const KeyAnswer answer = behaviour_.Text1_KeyDown(cell, key, caret);
   if (answer.focus >= 0) {
     FocusAndSelect(text1_[answer.focus]);
     // Where the caret's move comes before the focus, Orca takes it for the arrow's own move
@@ -253,7 +256,6 @@ bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
     if (announce_reached_cell_) Announce(ReachedCellWords(behaviour_.shown(), answer.focus));
   }
   if (!answer.words.empty()) Announce(answer.words);
-  if (answer.why) ShowWhy(cell, answer);
   return answer.handled;
 }
 
@@ -261,12 +263,39 @@ void MuligheterPage::CellWhy(int cell) {
   if (cell >= 0 && cell < kCellCount) CellKey(cell, GridKey::kWhy, CellCaret{});
 }
 
-void MuligheterPage::ShowWhy(int cell, const KeyAnswer& answer) {
-  std::vector<Element> marked;
+bool MuligheterPage::QuestionEventOf(PageEvent event) {
+  static constexpr QuestionEvent kEvents[] = {
+      QuestionEvent::kEscape, QuestionEvent::kKey, QuestionEvent::kModifierAlone,
+      QuestionEvent::kClickOrTap, QuestionEvent::kFocusLeft};
+  return behaviour_.Question_Event(kEvents[static_cast<int>(event)]);
+}
+
+void MuligheterPage::Resize() { behaviour_.Form_Resize(Room()); }
+
+QuestionRoom MuligheterPage::Room() const {
+  const Viewport view = MeasureViewport(shape1_);
+  auto twips = [](double pixels) { return static_cast<int>(pixels * layout::kTwipsPerPixel); };
+  return {.width = twips(view.width),
+          .height = twips(view.height),
+          .grid = {twips(view.grid_left), twips(view.grid_top), twips(view.grid_width),
+                   twips(view.grid_height)}};
+}
+
+void MuligheterPage::ShowQuestion(const Question& question) {
   for (int i = 0; i < kCellCount; ++i)
-    if (answer.marked[i]) marked.push_back(text1_[i]);
-  // Clear of the grid where there is room, so that every marked cell shows.
-  ShowBubble(text1_[cell], shape1_, answer.words, marked);
+    if (question.marked.test(i)) SetClass(text1_[i], "Marked", true);
+  constexpr double kTwips = layout::kTwipsPerPixel;
+  const CssSize size = ShowBubble(boble_, question.sentences, question.place.width / kTwips);
+  // Rounded up: the bubble keeps clear of the cells by all of its height.
+  const layout::Rect at = QuestionBox(question.place, static_cast<int>(size.width * kTwips),
+                                      static_cast<int>(size.height * kTwips) + 1);
+  PlaceBubble(boble_, at.left / kTwips, at.top / kTwips);
+}
+
+void MuligheterPage::CloseQuestion(const Question& was) {
+  HideBubble(boble_);
+  for (int i = 0; i < kCellCount; ++i)
+    if (was.marked.test(i)) SetClass(text1_[i], "Marked", false);
 }
 
 void MuligheterPage::SetCellText(int cell, std::string_view text) {

@@ -34,6 +34,10 @@ class MuligheterPage final : private Controls {
   bool CellAltLetter(int cell, char letter);
   // The pad's question for a cell, as Alt+H asks it.
   void CellWhy(int cell);
+  // What the user did, for the open question; returns whether the event ends there.
+  bool QuestionEventOf(PageEvent event);
+  // The page has a new size.
+  void Resize();
   // Keeps the board as shown in the tab, so that the page loaded again in it shows it again.
   // Does nothing when what is kept is still what shows.
   void KeepBoard();
@@ -47,7 +51,8 @@ class MuligheterPage final : private Controls {
   void BuildCandidateLabels();
   void BuildSurface();
   bool CellKey(int cell, GridKey key, const CellCaret& caret);
-  void ShowWhy(int cell, const KeyAnswer& answer);
+  // The viewport, and where the grid stands in it, as the behaviour places a question in.
+  QuestionRoom Room() const;
   void DrawWith(const RoleColours& colours);  // as FollowSystemColours, from colours given
   void RestoreKeptBoard();
   int FocusedCell() const;  // -1: none
@@ -64,6 +69,8 @@ class MuligheterPage final : private Controls {
   void SetLabelDescription(int label, std::string_view words) override;
   void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowQuestion(const Question& question) override;
+  void CloseQuestion(const Question& was) override;
 
   std::array<Element, kCellCount> text1_{};
   std::array<Element, kCellCount> mulighter_{};
@@ -73,7 +80,7 @@ class MuligheterPage final : private Controls {
   Element puss_ut_knappen_ = 0;
   Element kunngjoring_ = 0;  // the announcements' live region
   Element shape1_ = 0;
-  Element boble_ = 0;  // the bubble that shows why a cell has its candidates
+  Element boble_ = 0;  // the bubble of the open question
   // Whether a cell reached by an arrow is to be announced: see CellKey.
   const bool announce_reached_cell_ = TellsCaretBeforeFocus();
 

@@ -2,6 +2,8 @@
 // tells, and hands its painting to the painter.
 #include "window/win32/muligheter_window.h"
 
+#include <optional>
+
 #include "window/accessible_names.h"
 #include "window/grid_keys.h"
 #include "window/layout.h"
@@ -25,6 +27,40 @@ constexpr int kFyllInnId = 300;
 constexpr int kPussUtId = 301;
 constexpr int kKunngjoringId = 302;
 
+// What a message of the window's thread is to the open question, if anything.
+std::optional<QuestionEvent> QuestionEventOf(const MSG& message) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      switch (message.wParam) {
+        case VK_ESCAPE:
+          return QuestionEvent::kEscape;
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_MENU:
+        case VK_LWIN:
+        case VK_RWIN:
+        case VK_CAPITAL:
+        case VK_NUMLOCK:
+        case VK_SCROLL:
+          return QuestionEvent::kModifierAlone;
+        default:
+          return QuestionEvent::kKey;
+      }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCXBUTTONDOWN:
+      return QuestionEvent::kClickOrTap;
+    default:
+      return std::nullopt;
+  }
+}
+
 int IndexOf(HWND control, int first_id) {
   const int index = GetDlgCtrlID(control) - first_id;
   return index >= 0 && index < kCellCount ? index : -1;
@@ -47,7 +83,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
       bold_label_font_(MakeFont(layout::kDialogFont, scale_, /*bold=*/true)),
       button_font_(MakeFont(layout::kButtonFont, scale_)),
       painter_(instance, scale_, options.system_colours),
-      why_(instance, painter_),
+      bubble_(instance, painter_),
       behaviour_(*this) {
   // The large icon first: a shared icon is loaded once, in the size that it is first asked for.
   HICON icon = GridIcon(instance_, 0, 0, LR_DEFAULTSIZE);
@@ -86,7 +122,7 @@ MuligheterWindow::MuligheterWindow(HINSTANCE instance, Options options)
 }
 
 MuligheterWindow::~MuligheterWindow() {
-  why_.Close();
+  bubble_.Close();
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
@@ -97,12 +133,11 @@ void MuligheterWindow::Show() {
 }
 
 bool MuligheterWindow::PreTranslate(MSG& message) {
-  // The key or click that closes the "Hvorfor?" bubble then does its own job, except Escape.
-  if (why_.hwnd() && ClosesWhyBubble(message) &&
-      (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd))) {
-    why_.Close();
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
-  }
+  // Told to the open question before the key or click does its own job, which Escape's ends.
+  if (const std::optional<QuestionEvent> event = QuestionEventOf(message);
+      event && (message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd)) &&
+      behaviour_.Question_Event(*event))
+    return true;
   return hwnd_ && IsDialogMessageW(hwnd_, &message);
 }
 
@@ -149,7 +184,7 @@ void MuligheterWindow::BuildCandidatePanel() {
 }
 
 void MuligheterWindow::Rescale(const Scale& scale) {
-  why_.Close();  // laid out at the old scale
+  behaviour_.Question_Event(QuestionEvent::kScaleChanged);  // laid out at the old scale
   scale_ = scale;
   painter_.Rescale(scale);
   Font cell_font = MakeFont(layout::kCellFont, scale);
@@ -245,7 +280,7 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_SIZE:
-      why_.Close();  // it might no longer lie inside the window
+      TellRoom();
       return 0;
     case WM_DESTROY:
       if (options_.quit_when_closed) PostQuitMessage(0);
@@ -258,7 +293,7 @@ LRESULT MuligheterWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 void MuligheterWindow::OnCommand(int id, int code) {
   if (id >= kFirstCellId && id < kFirstCellId + kCellCount) {
     // Raised inside SetWindowTextW as well as by typing, which is what the bulk changes need.
-    if (code == EN_KILLFOCUS) why_.Close();  // the question was the focused cell's
+    if (code == EN_KILLFOCUS) behaviour_.Question_Event(QuestionEvent::kFocusLeft);
     if (code != EN_CHANGE || !built_) return;
     const int i = id - kFirstCellId;
     behaviour_.Text1_Change(i, Utf8(WindowText(text1_[i])));
@@ -267,6 +302,13 @@ void MuligheterWindow::OnCommand(int id, int code) {
   } else if (id == kPussUtId && code == BN_CLICKED) {
     behaviour_.Puss_ut_knappen_Click();
   }
+}
+
+void MuligheterWindow::TellRoom() {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  behaviour_.Form_Resize(QuestionRoom{.width = MulDiv(client.right, 1440, scale_.dpi_x()),
+                                      .height = MulDiv(client.bottom, 1440, scale_.dpi_y())});
 }
 
 void MuligheterWindow::PaintSurface(HDC dc) {
@@ -341,13 +383,12 @@ void MuligheterWindow::Announce(std::string_view words) {
 bool MuligheterWindow::OnGridKey(HWND edit, GridKey key, const CellCaret& caret) {
   const int cell = IndexOf(edit, kFirstCellId);
   if (cell < 0 || edit != text1_[cell]) return false;
-  const KeyAnswer answer = Text1_KeyDown(behaviour_.shown(), cell, key, caret);
+  const KeyAnswer answer = behaviour_.Text1_KeyDown(cell, key, caret);
   if (answer.focus >= 0) {
     SetFocus(text1_[answer.focus]);
     SendMessageW(text1_[answer.focus], EM_SETSEL, 0, -1);  // as Tab leaves it
   }
   if (!answer.words.empty()) Announce(answer.words);
-  if (answer.why) why_.Open(hwnd_, scale_, cell, Utf16(answer.words), text1_, answer.marked);
   return answer.handled;
 }
 
@@ -378,6 +419,12 @@ std::wstring MuligheterWindow::AccessibleDescription(HWND control) const {
   if (control == hwnd_) return Utf16(kGridKeysHelp);
   return {};
 }
+
+void MuligheterWindow::ShowQuestion(const Question& question) {
+  bubble_.Open(hwnd_, scale_, question, text1_);
+}
+
+void MuligheterWindow::CloseQuestion(const Question&) { bubble_.Close(); }
 
 void MuligheterWindow::ShowMessage(std::string_view title, std::string_view text) {
   // Modal: the window is disabled until the user closes the box.

@@ -15,7 +15,7 @@
 #include "window/win32/gdi.h"
 #include "window/win32/grid_keys_hook.h"
 #include "window/win32/painter.h"
-#include "window/win32/why_bubble.h"
+#include "window/win32/question_bubble.h"
 #include "window/win32/win32_layout.h"
 
 namespace sudoku::win32 {
@@ -48,7 +48,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   HWND Mulighter(int i) const { return mulighter_.at(i); }
   HWND Fyll_inn_knappen() const { return fyll_inn_knappen_; }
   HWND Puss_ut_knappen() const { return puss_ut_knappen_; }
-  HWND why_bubble() const { return why_.hwnd(); }  // "Hvorfor?" while its question stands
+  HWND why_bubble() const { return bubble_.hwnd(); }  // the open question's bubble, or nullptr
   const Scale& scale() const { return scale_; }
 
   const Muligheter& behaviour() const { return behaviour_; }
@@ -58,6 +58,8 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
+  // The client area and the scale now, as the behaviour places its question in.
+  void TellRoom();
   void PaintSurface(HDC dc);
   LRESULT ControlColours(UINT message, HDC dc, HWND control);
 
@@ -82,6 +84,8 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   void SetLabelDescription(int label, std::string_view words) override;
   void Announce(std::string_view words) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowQuestion(const Question& question) override;
+  void CloseQuestion(const Question& was) override;
 
   // sudoku::win32::AccessibleWords: the cells' and labels' names and descriptions
   std::wstring AccessibleName(HWND control) const override;
@@ -106,7 +110,7 @@ class MuligheterWindow final : private Controls, private AccessibleWords, privat
   // The controls' fonts outlive the controls: the destructor destroys the window first.
   Font cell_font_, label_font_, bold_label_font_, button_font_;
   Painter painter_;
-  WhyBubble why_;
+  QuestionBubble bubble_;
 
   // Notifications from the cells count only once every control exists.
   bool built_ = false;

@@ -1,15 +1,15 @@
-// The answer to "Hvorfor?" on screen: a bubble with the words beside the asked cell's row, and the
-// cells that the words name outlined, until the next key, click or change of focus closes it.
+// The open question on screen: a bubble with its sentences at the place the behaviour gives it,
+// and the cells it names outlined, until the behaviour closes it.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
-#include <bitset>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "logic/board.h"
+#include "window/question.h"
 #include "window/win32/painter.h"
 #include "window/win32/win32_layout.h"
 
@@ -17,18 +17,18 @@ namespace sudoku::win32 {
 
 // What the window shows while the question stands: view state only, none of it is the board's.
 // Open or not, the window's controls are the same; closed, nothing of it is left on screen.
-class WhyBubble {
+class QuestionBubble {
  public:
   // `painter` draws the bubble and the outlines, and must outlive this.
-  WhyBubble(HINSTANCE instance, const Painter& painter);
-  ~WhyBubble() { Close(); }
-  WhyBubble(const WhyBubble&) = delete;
-  WhyBubble& operator=(const WhyBubble&) = delete;
+  QuestionBubble(HINSTANCE instance, const Painter& painter);
+  ~QuestionBubble() { Close(); }
+  QuestionBubble(const QuestionBubble&) = delete;
+  QuestionBubble& operator=(const QuestionBubble&) = delete;
 
-  // Shows `words` on `parent`'s client area beside cell `cell` (0..35), laid out at `scale`, and
-  // outlines the cells in `marked`, whose controls are `cells`. What was open before closes.
-  void Open(HWND parent, const Scale& scale, int cell, std::wstring_view words,
-            const std::array<HWND, kCellCount>& cells, const std::bitset<kCellCount>& marked);
+  // Shows `question` on `parent`'s client area, laid out at `scale`, and outlines the cells it
+  // marks, whose controls are `cells`. What was open before closes.
+  void Open(HWND parent, const Scale& scale, const Question& question,
+            const std::array<HWND, kCellCount>& cells);
   // The parts beneath are painted again, as they were before it opened.
   void Close();
 
@@ -42,11 +42,8 @@ class WhyBubble {
   HINSTANCE instance_;
   const Painter& painter_;
   HWND bubble_ = nullptr;
+  std::wstring lines_;        // the sentences, a line each
   std::vector<HWND> marked_;  // the cells outlined now
 };
-
-// Whether a message of the window's thread closes an open bubble: a key that is not a modifier
-// alone (Alt held after Alt+H repeats), or a mouse button going down anywhere on the window.
-bool ClosesWhyBubble(const MSG& message);
 
 }  // namespace sudoku::win32
