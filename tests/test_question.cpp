@@ -83,6 +83,7 @@ enum class Between {
   kBoardChangedNoKey,    // an accessible action or a drop, with no key
   kEscape,
   kClick,
+  kNewRoom,  // the page scrolled or the window resized: the room told again as the key comes
 };
 
 // 6 in row 1, 3 above the asked cell, 4 below in its column, 1 in row 2, 3 in column 6: the 3 of
@@ -237,6 +238,8 @@ class QuestionTest : public QObject {
         << QString::fromUtf8("Rad 2: tom, tom, tom, tom, 1, tom. Mangler 2, 3, 4, 5, 6.");
     QTest::newRow("Escape") << Between::kEscape << Kind::kUnit << read;
     QTest::newRow("a click") << Between::kClick << Kind::kUnit << read;
+    QTest::newRow("a new room as the key comes, which closes the first")
+        << Between::kNewRoom << Kind::kUnitWhere << where;
   }
   void UnitKeyPressedAgain() {
     QFETCH(Between, between);
@@ -292,6 +295,13 @@ class QuestionTest : public QObject {
       case Between::kClick:
         w.window.Question_Event(QuestionEvent::kClickOrTap);
         break;
+      case Between::kNewRoom:
+        w.window.Question_Event(QuestionEvent::kKey);
+        w.window.Form_Resize(QuestionRoom{.width = 19200, .height = 14000});
+        QVERIFY(!w.window.question());
+        QCOMPARE(w.window.Text1_KeyDown(asked, sudoku::GridKey::kReadRow, {}).words,
+                 std::string(kRowTwoWhere));
+        return;
     }
     const sudoku::KeyAnswer second = press(sudoku::GridKey::kReadRow);
     QTEST(QString::fromStdString(second.words), "words");
@@ -316,6 +326,18 @@ class QuestionTest : public QObject {
     QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 1}).last, CellAt(2, 3));
     QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 6}).first, CellAt(5, 4));
     QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 6}).last, CellAt(6, 6));
+    // A cell drawn on its own outlines the sides on its unit's edge; a marked cell all four.
+    Question box;
+    box.kind = sudoku::QuestionKind::kUnitWhere;
+    box.subject = {.cell = CellAt(3, 5), .unit = sudoku::UnitRef{UnitKind::kBox, 4}};
+    box.marked.set(CellAt(4, 5));
+    using Sides = sudoku::CellSides;
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 4)), (Sides{true, true, false, false}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 5)), (Sides{false, true, false, false}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(4, 6)), (Sides{false, false, true, true}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(4, 5)), (Sides{true, true, true, true}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 3)), Sides{});
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(5, 4)), Sides{});
   }
 
   // A new room closes it; the same room told again (a front-end tells it at each resize event)

@@ -28,6 +28,12 @@ inline constexpr std::array<UnitKey, 3> kUnitKeys = {{
     {'B', GridKey::kReadBox, UnitKind::kBox},
 }};
 
+// Whether the key opens a question: the unit keys and the why key do.
+constexpr bool AsksQuestion(GridKey key) {
+  return key != GridKey::kUp && key != GridKey::kDown && key != GridKey::kLeft &&
+         key != GridKey::kRight;
+}
+
 // Alt and H, for "hvorfor": why the cell has its candidates.
 inline constexpr char kWhyLetter = 'H';
 

@@ -108,10 +108,12 @@ KeyAnswer Muligheter::Text1_KeyDown(int cell, GridKey key, const CellCaret& care
 }
 
 bool Muligheter::Question_Event(QuestionEvent event) {
-  // Only the key's own Text1_KeyDown may look back past it; a modifier alone changes nothing.
+  // Only the key's own Text1_KeyDown may look back past it. A modifier alone, and a new size or
+  // scale, which the user does not do between two presses, leave it.
   if (event == QuestionEvent::kKey)
     closed_by_key_ = question_;
-  else if (event != QuestionEvent::kModifierAlone)
+  else if (event != QuestionEvent::kModifierAlone && event != QuestionEvent::kResize &&
+           event != QuestionEvent::kScaleChanged)
     closed_by_key_.reset();
   const QuestionEnd& end = EndOn(event);
   if (!question_ || !end.closes) return false;

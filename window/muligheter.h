@@ -96,8 +96,9 @@ class Muligheter {
   ShownBoard shown_;
   std::bitset<kCellCount> sure_;  // the empty cells with one candidate, as last described
   std::optional<Question> question_;
-  // The question that the last key closed, until any other event: the same unit key pressed
-  // again answers its second question, though its own key event has closed the first.
+  // The question that the last key closed, until a click, the focus leaving, Escape, a change
+  // of the board or another key: the same unit key pressed again answers its second question,
+  // though its own key event has closed the first (a new room may have closed it too).
   std::optional<Question> closed_by_key_;
   QuestionRoom room_;
 

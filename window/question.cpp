@@ -105,6 +105,18 @@ std::bitset<kCellCount> DrawnCells(const Question& question) {
   return cells;
 }
 
+CellSides OutlinedSides(const Question& question, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  if (question.marked.test(cell)) return {true, true, true, true};
+  if (!question.subject.unit) return {};
+  const CellSpan span = SpanOf(*question.subject.unit);
+  const int row = RowOf(cell), column = ColumnOf(cell);
+  const int top = RowOf(span.first), left = ColumnOf(span.first);
+  const int bottom = RowOf(span.last), right = ColumnOf(span.last);
+  if (row < top || row > bottom || column < left || column > right) return {};
+  return {column == left, row == top, column == right, row == bottom};
+}
+
 const QuestionEnd& EndOn(QuestionEvent event) {
   for (const QuestionEnd& row : kQuestionEnds)
     if (row.event == event) return row;

@@ -129,6 +129,15 @@ inline constexpr std::array<QuestionEnd, 8> kQuestionEnds = {{
 
 const QuestionEnd& EndOn(QuestionEvent event);
 
+// The sides of a cell (0..35) that the question outlines, for a front-end that draws each cell's
+// outline inside the cell itself: all four of a cell it marks, and those on its unit's edge.
+struct CellSides {
+  bool left = false, top = false, right = false, bottom = false;
+  bool Any() const { return left || top || right || bottom; }
+  bool operator==(const CellSides&) const = default;
+};
+CellSides OutlinedSides(const Question& question, int cell);
+
 // The cells whose look the open question changes, to be drawn again as it opens and closes: those
 // it marks, and its unit's, outlined around them.
 std::bitset<kCellCount> DrawnCells(const Question& question);

@@ -422,6 +422,8 @@ CASES = [
     ("the reader's text spacing", text_spacing),
     ("why a cell has its candidates, said and shown",
      run_elsewhere_in_chromium(window.why_asked_and_closed, "Why")),
+    ("a row key twice: where its digits can go, said and shown",
+     run_elsewhere_in_chromium(window.row_key_twice, "Why")),
 ]
 
 
