@@ -69,7 +69,9 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
 // The bubble's unit keys show where the pad serves.
 EM_JS(void, sudoku_pad_unit_keys, (int group, const char* serves, int length), {
   const serving = matchMedia(Module.dom.text(serves, length));
-  Module.dom.bubble.keys = {element: Module.dom.elements[group], shown: () => serving.matches};
+  const element = Module.dom.elements[group];
+  element.remove();  // in the bubble only while it shows them
+  Module.dom.bubble.keys = {element, shown: () => serving.matches};
 });
 
 EM_JS(void, sudoku_pad_listen_unit, (int key, int index), {
@@ -143,7 +145,7 @@ void BuildUnitQuestionKeys(Element bubble) {
   sudoku_pad_unit_keys(group, serves.data(), static_cast<int>(serves.size()));
   for (std::size_t i = 0; i < pad::kUnitQuestionKeys.size(); ++i) {
     const pad::UnitQuestionKey& key = pad::kUnitQuestionKeys[i];
-    const Element button = AddChild(group, "button", key.id, "PadKey");
+    const Element button = AddChild(group, "button", key.id, "BubbleKey");
     SetAttribute(button, "type", "button");
     SetAttribute(button, "tabindex", "-1");
     SetTextContent(button, key.shows);
