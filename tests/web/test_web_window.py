@@ -1017,12 +1017,10 @@ def overlaps(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def why_asked_and_closed(test, page):
-    """Alt+H in an empty cell: the words said once, politely; the bubble beside the cell, inside
-    the viewport, clear of the grid's named cells, which are outlined in the mark's colour; the
-    text and the focus as they were. Escape, the next key (which still does its job) and a
-    click each close it, and then every pixel is as before it opened."""
-    for cell, digit in WHY_GIVENS:
+def asked_in(page, givens):
+    """The givens typed and the focus in WHY_CELL, announcements watched from here: the cell's
+    id, the board and the page's pixels before a question is asked there."""
+    for cell, digit in givens:
         page.type(cell, digit)
     cell_id = "Text1_%d" % WHY_CELL
     # A blinking caret would change pixels of its own; WebKit takes its new colour only as the
@@ -1033,6 +1031,15 @@ def why_asked_and_closed(test, page):
     board = page.board()
     before = page.screenshot()
     page.watch_announcements()
+    return cell_id, board, before
+
+
+def why_asked_and_closed(test, page):
+    """Alt+H in an empty cell: the words said once, politely; the bubble beside the cell, inside
+    the viewport, clear of the grid's named cells, which are outlined in the mark's colour; the
+    text and the focus as they were. Escape, the next key (which still does its job) and a
+    click each close it, and then every pixel is as before it opened."""
+    cell_id, board, before = asked_in(page, WHY_GIVENS)
     for closer in ("Escape", "Alt+R", "a click in the cell"):
         with test.subTest(closed_by=closer):
             page.press_with(Keys.ALT, "h")
@@ -1086,15 +1093,7 @@ def row_key_twice(test, page):
     from the live region and shown in the bubble with the row outlined along its edge and the one
     place of 6 marked; the text and the focus as they were. Escape closes it, and every pixel is
     as before."""
-    for cell, digit in ROW_3_GIVENS:
-        page.type(cell, digit)
-    cell_id = "Text1_%d" % WHY_CELL
-    page.execute_script("document.getElementById(arguments[0]).style.caretColor = 'transparent'",
-                        cell_id)
-    page.click(cell_id)
-    board = page.board()
-    before = page.screenshot()
-    page.watch_announcements()
+    cell_id, board, before = asked_in(page, ROW_3_GIVENS)
     for words, marked in ((ROW_3, []), (ROW_3_WHERE, [cell_id])):
         page.press_with(Keys.ALT, "r")
         test.assertEqual(page.new_announcements(), [words])
