@@ -38,8 +38,8 @@ fi
 ls "$out"/sudokuhjelp_*.changes "$out"/sudokuhjelp_*.deb
 # The zips and the installer carry the time stamp: made anew, as the packages above.
 rm -rf build/web/packages build/windows/packages
-cmake --preset web >/dev/null
-cmake --build --preset web --target web_zip >/dev/null
+flock build/web.lock sh -c \
+  'cmake --preset web >/dev/null && cmake --build --preset web --target web_zip >/dev/null'
 ls build/web/packages/sudokuhjelp-web-*.zip
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target windows_installer windows_zip >/dev/null
