@@ -154,8 +154,9 @@ step() {
   # One short line each, appended: steps that run side by side do not mix their lines.
   printf 'start\t%s\t%s\t%s\n' "$id" "$STEPS_PARENT" "$name" >>"$STEPS_LOG"
   steps_now=("$id" "$start" "$cpu")
-  if [ -n "${steps_lane:-}" ] || [ -t 0 ]; then
-    # Beside the others, the step is its lane's group; from a terminal, in the terminal's.
+  if [ "$BASHPID" != "$steps_shell" ] || [ -t 0 ]; then
+    # In a subshell (a lane, a pipeline), the step is in its group, which its script ends; from a
+    # terminal, in the terminal's.
     STEPS_PARENT=$id "$@" || status=$?
   else
     set -m  # a process group of its own
@@ -183,7 +184,6 @@ step_beside() {
   set -m
   {
     set +m
-    steps_lane=1
     # Ended from outside, the lane notes it once its step has ended, to mark it interrupted.
     trap 'steps_stopped=15' TERM
     trap 'steps_stopped=2' INT
