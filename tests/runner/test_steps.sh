@@ -4,6 +4,9 @@
 # group) ends every step and lane at every depth within seconds, the table marking them
 # interrupted; a list of suites found empty fails. Usage: test_steps.sh STEPS_SH
 set -uo pipefail
+# Each case's script is a command of its own, with a table of its own, even where this test runs
+# as a step of the test command.
+unset STEPS_LOG STEPS_START STEPS_PARENT STEPS_CPU STEPS_DEPTH
 steps=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d "${TMPDIR:-/tmp}/sudokuhjelp-runner.XXXXXX")
