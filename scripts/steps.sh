@@ -16,8 +16,7 @@
 # runs in a process group of its own, so that on Ctrl+C (SIGINT), SIGTERM or SIGHUP the script
 # ends every step it runs, beside or not, with all they started (a script among them ends its own
 # the same way), marks them "interrupted" in the table and exits with 128 and the signal's number.
-# Only a step run from a terminal stays in the terminal's group, where it can ask for a password
-# and Ctrl+C reaches it at once.
+# A step cannot ask for a password on the terminal: sudo must have it already (sudo -v).
 # shellcheck shell=bash
 
 # Sourced again by the same shell: its bookkeeping and its traps stand.
@@ -110,26 +109,48 @@ steps_exit() {
   exit "$status"
 }
 
-# steps_stop SIGNAL: ends every step this script runs, with what they started, and exits as the
-# signal asks. Each gets SIGTERM, then, if its group is not gone within a few seconds, SIGKILL: a
-# shorter wait deeper down, so that a script among the steps ends its own before it is killed.
+# steps_under PID: every process under PID, at any depth, whatever its group or session.
+steps_under() {
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { parent[$1] = $2 }
+    END {
+      under[root] = 1
+      do {
+        more = 0
+        for (p in parent) if (!(p in under) && (parent[p] in under)) { under[p] = 1; more = 1 }
+      } while (more)
+      for (p in under) if (p != root) print p
+    }'
+}
+
+# steps_stop SIGNAL: ends every step this script runs, with all they started, and exits as the
+# signal asks. Each step's group, and every process under this script (a test starts its virtual
+# screen, its buses and its browser in sessions of their own), gets SIGINT, as from Ctrl+C (a
+# test then closes what it opened), then SIGTERM, then SIGKILL, each when they are not all gone
+# within a few seconds: shorter waits deeper down, so that a script among the steps has ended its
+# own before it is killed.
 steps_stop() {
   trap '' INT TERM HUP  # a second Ctrl+C does not cut the ending short
   steps_stopped=$1
-  local name pid _ groups=() deadline
+  local name pid _ groups=() signal deadline self=$BASHPID
   for name in "${!steps_beside[@]}"; do
     read -r pid _ <<<"${steps_beside[$name]}"
     groups+=("-$pid")
   done
   [ -z "$steps_now_pid" ] || groups+=("-$steps_now_pid")
+  # Read before any ends: a process whose parent has gone is no longer found under this script.
+  # shellcheck disable=SC2207  # process ids
+  groups+=($(steps_under "$self"))
   if [ "${#groups[@]}" -gt 0 ]; then
-    kill -TERM -- "${groups[@]}" 2>/dev/null || true
-    deadline=$((SECONDS + (STEPS_DEPTH < 3 ? 8 - 2 * STEPS_DEPTH : 2)))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-      for pid in "${groups[@]}"; do
-        ! kill -0 -- "$pid" 2>/dev/null || { sleep 0.1; continue 2; }
+    for signal in INT TERM; do
+      kill -"$signal" -- "${groups[@]}" 2>/dev/null || true
+      deadline=$((SECONDS + (STEPS_DEPTH < 3 ? 4 - STEPS_DEPTH : 1)))
+      while [ "$SECONDS" -lt "$deadline" ]; do
+        for pid in "${groups[@]}"; do
+          ! kill -0 -- "$pid" 2>/dev/null || { sleep 0.1; continue 2; }
+        done
+        break
       done
-      break
     done
     kill -KILL -- "${groups[@]}" 2>/dev/null || true
   fi
@@ -154,9 +175,8 @@ step() {
   # One short line each, appended: steps that run side by side do not mix their lines.
   printf 'start\t%s\t%s\t%s\n' "$id" "$STEPS_PARENT" "$name" >>"$STEPS_LOG"
   steps_now=("$id" "$start" "$cpu")
-  if [ "$BASHPID" != "$steps_shell" ] || [ -t 0 ]; then
-    # In a subshell (a lane, a pipeline), the step is in its group, which its script ends; from a
-    # terminal, in the terminal's.
+  if [ "$BASHPID" != "$steps_shell" ]; then
+    # In a subshell (a lane, a pipeline), the step is in its group, which its script ends.
     STEPS_PARENT=$id "$@" || status=$?
   else
     set -m  # a process group of its own

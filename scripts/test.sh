@@ -27,6 +27,11 @@ if [ "${1:-}" = --quick ]; then
   step "dev: quick suites" ctest --preset quick -j "$(nproc)"
   exit
 fi
+# Steps cannot ask for a password (each runs in a process group of its own, off the terminal):
+# where not root, sudo asks for it here, for the installs and autopkgtest.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+[ "${#as_root[@]}" -eq 0 ] || sudo -v
 step "packages installed" scripts/install-deps.sh
 # Every build dependency of the Debian package, and build-essential, is installed.
 step "build dependencies" dpkg-checkbuilddeps
@@ -61,8 +66,7 @@ step_beside "Lighthouse" scripts/lighthouse.sh --runs 1  # the timed score once,
 # The null runner: this machine is the test bed, where the package and the tests' dependencies are
 # installed (as root). The tests come from the tree the package was built from. The test bed's own
 # short commands (apt's) get ten minutes, not 100 s: at a load average of 36 one took longer.
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+[ "${#as_root[@]}" -eq 0 ] || sudo -v  # fresh for the next quarter of an hour
 step_beside "autopkgtest" \
   "${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null
 step "web: Orca" scripts/test-web.sh orca
