@@ -70,14 +70,20 @@ steps_table() {
   echo "== time of each step (wall time; the cores' busy share meanwhile)"
   # Each step wrote a line when it started (start, its id, its parent's and its name) and one
   # when it ended (end, its id, seconds, status and the cores' busy share): one row per step,
-  # under the step that ran it, in the order they started.
-  awk -F'\t' '
+  # under the step that ran it, in the order they started. In an interrupted run, a step that
+  # was ended before it could write its end (its id holds its start) was interrupted too.
+  awk -F'\t' -v now="$end" -v stopped="$steps_stopped" '
     $1 == "start" { kids[$3] = kids[$3] " " $2; name[$2] = $4 }
     $1 == "end" { seconds[$2] = $3; status[$2] = $4; busy[$2] = $5 }
-    function rows(parent, depth,   n, list, i, id) {
+    function rows(parent, depth,   n, list, i, id, started) {
       n = split(kids[parent], list, " ")
       for (i = 1; i <= n; i++) {
         id = list[i]
+        if (!(id in seconds) && stopped != "") {
+          split(id, started, ".")
+          seconds[id] = now - started[3]
+          status[id] = "interrupted"
+        }
         if (id in seconds)
           printf "%*s%-*s %5d:%02d %4s  %s\n", 2 * depth, "", 50 - 2 * depth, name[id],
                  seconds[id] / 60, seconds[id] % 60, busy[id], status[id]
@@ -204,10 +210,11 @@ step_beside() {
   set -m
   {
     set +m
-    # Ended from outside, the lane notes it once its step has ended, to mark it interrupted.
-    trap 'steps_stopped=15' TERM
-    trap 'steps_stopped=2' INT
-    trap 'steps_stopped=1' HUP
+    # Ended from outside, the lane notes it once its step has ended, to mark it interrupted; the
+    # signals that follow (from each script above) no longer cut its last line short.
+    trap 'steps_stopped=15; trap "" INT TERM HUP' TERM
+    trap 'steps_stopped=2; trap "" INT TERM HUP' INT
+    trap 'steps_stopped=1; trap "" INT TERM HUP' HUP
     trap - EXIT
     step "$name (beside the next steps)" "$@"
   } </dev/null >"$output" 2>&1 &

@@ -79,7 +79,7 @@ for name in outer-lane inner-lane inner-step; do
 done
 for row in "outer lane (beside the next steps)" "inner script" "  inner lane (beside the next steps)" \
   "  inner step"; do
-  grep -Eq "^$(sed 's/[()]/\\&/g' <<<"$row") +[0-9]+:[0-9]+ +[0-9]+%  interrupted\$" "$work/out" ||
+  grep -Eq "^$(sed 's/[()]/\\&/g' <<<"$row") +[0-9]+:[0-9]+ +([0-9]+%)?  interrupted\$" "$work/out" ||
     fail "\"$row\" is not marked interrupted in the table"
 done
 grep -Eq '^total +[0-9]+:[0-9]+ +[0-9]+%  interrupted$' "$work/out" ||
