@@ -54,11 +54,12 @@ set -m  # the command in a process group of its own, as a shell runs it from a t
 "$here/interrupt.sh" "$steps" "$work" </dev/null >"$work/out" 2>&1 &
 command=$!
 set +m
-for _ in $(seq 100); do  # until each step runs: at most 10 s
-  [ -s "$work/outer-lane.pid" ] && [ -s "$work/inner-lane.pid" ] && [ -s "$work/inner-step.pid" ] &&
-    break
+running() { [ -s "$work/outer-lane.pid" ] && [ -s "$work/inner-lane.pid" ] && [ -s "$work/inner-step.pid" ]; }
+for _ in $(seq 300); do  # until each step runs: at most 30 s
+  running && break
   sleep 0.1
 done
+running || fail "the steps did not all start within 30 s"
 kill -INT -- "-$command"
 started=$SECONDS
 for _ in $(seq 150); do  # until the command ends: at most 15 s
