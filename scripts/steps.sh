@@ -193,7 +193,10 @@ step() {
   fi
   steps_now=()
   steps_now_pid=
-  if [ -n "$steps_stopped" ]; then
+  # Ended by SIGHUP, SIGINT or SIGTERM: interrupted, even where the signal reached the step just
+  # before this script.
+  if [ -n "$steps_stopped" ] || [ "$status" -eq 129 ] || [ "$status" -eq 130 ] ||
+    [ "$status" -eq 143 ]; then
     steps_ended "$id" "$start" "$cpu" interrupted
   else
     steps_ended "$id" "$start" "$cpu" "$([ "$status" -eq 0 ] || echo FAILED)"
