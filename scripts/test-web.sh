@@ -16,7 +16,8 @@ scripts/install-deps.sh
 scripts/install-npm.sh  # puppeteer-core, which drives Firefox
 # One build of build/web at a time (flock): the test command's Lighthouse, beside, builds it too.
 mkdir -p build
-step "web: build" flock build/web.lock sh -c 'cmake --preset web >/dev/null && cmake --build --preset web'
+step "web: build" flock build/web.lock \
+  sh -c 'cmake --preset web >/dev/null && cmake --build --preset web'
 # The suites of the web build but web_window and Orca's, by name.
 web_suites() {
   ctest --preset web -N -E 'orca|^web_window$' | sed -n 's/^ *Test *#[0-9]*: //p'

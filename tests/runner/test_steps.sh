@@ -54,7 +54,9 @@ set -m  # the command in a process group of its own, as a shell runs it from a t
 "$here/interrupt.sh" "$steps" "$work" </dev/null >"$work/out" 2>&1 &
 command=$!
 set +m
-running() { [ -s "$work/outer-lane.pid" ] && [ -s "$work/inner-lane.pid" ] && [ -s "$work/inner-step.pid" ]; }
+running() {
+  [ -s "$work/outer-lane.pid" ] && [ -s "$work/inner-lane.pid" ] && [ -s "$work/inner-step.pid" ]
+}
 for _ in $(seq 300); do  # until each step runs: at most 30 s
   running && break
   sleep 0.1
@@ -78,9 +80,10 @@ cat "$work/out"
 for name in outer-lane inner-lane inner-step; do
   ! alive "$name" || fail "$name outlived the command"
 done
-for row in "outer lane (beside the next steps)" "inner script" "  inner lane (beside the next steps)" \
-  "  inner step"; do
-  grep -Eq "^$(sed 's/[()]/\\&/g' <<<"$row") +[0-9]+:[0-9]+ +([0-9]+%)?  interrupted\$" "$work/out" ||
+for row in "outer lane (beside the next steps)" "inner script" \
+  "  inner lane (beside the next steps)" "  inner step"; do
+  pattern=$(sed 's/[()]/\\&/g' <<<"$row")
+  grep -Eq "^$pattern +[0-9]+:[0-9]+ +([0-9]+%)?  interrupted\$" "$work/out" ||
     fail "\"$row\" is not marked interrupted in the table"
 done
 grep -Eq '^total +[0-9]+:[0-9]+ +[0-9]+%  interrupted$' "$work/out" ||
