@@ -44,7 +44,7 @@ step "asan: build" cmake --build --preset asan
 # tests: the ASan suite below runs every one of them (debian/rules runs them where a distribution
 # builds the package).
 step_beside "fuzzing" scripts/fuzz.sh 30
-DEB_BUILD_OPTIONS=nocheck step_beside "packages, built again elsewhere" \
+DEB_BUILD_OPTIONS=nocheck step_beside "packages, built elsewhere" \
   scripts/check-reproducible.sh --second
 DEB_BUILD_OPTIONS=nocheck step "packages, built here" scripts/package.sh
 step_join "fuzzing"
@@ -53,7 +53,7 @@ step_join "fuzzing"
 # Windows build tree), on virtual screens numbered from 200, far from the others'.
 SUDOKU_FIRST_DISPLAY=200 step_beside "Windows" scripts/test-windows.sh --soak 10000
 step "asan: suite" ctest --preset asan -j "$(nproc)"
-step_join "packages, built again elsewhere"
+step_join "packages, built elsewhere"
 step "packages, compared" scripts/check-reproducible.sh --compare
 changes=(build/debian/sudokuhjelp_*_amd64.changes)
 step "lintian" lintian --fail-on error,warning --display-info "${changes[@]}"
