@@ -11,6 +11,8 @@ for tool in wine wineserver xvfb-run; do
 done
 export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 # The program's exit status is the run's; the screen goes only once the wine server, and with
-# it every window of the program, is gone.
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+# it every window of the program, is gone. The screen's number is the first free one from
+# SUDOKU_FIRST_DISPLAY (99 by default): the test command gives its lanes numbers far apart, so that
+# two lanes' screens never pick the same (xvfb-run tries the next if one is taken meanwhile).
+exec xvfb-run -a -n "${SUDOKU_FIRST_DISPLAY:-99}" -s "-screen 0 1024x768x24" \
   sh -c 'wine "$@"; status=$?; wineserver --wait; exit $status' sh "$@"

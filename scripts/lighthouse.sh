@@ -9,8 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset web >/dev/null
-cmake --build --preset web --target sudokuhjelp_site
+# One build of build/web at a time (flock): Orca's tests on the page may build it beside.
+mkdir -p build
+flock build/web.lock sh -c \
+  'cmake --preset web >/dev/null && cmake --build --preset web --target sudokuhjelp_site'
 scripts/install-npm.sh  # Lighthouse, pinned exactly
 exec /usr/bin/python3 tests/web/lighthouse.py "$@" build/web/site node_modules/.bin/lighthouse \
   build/web/lighthouse

@@ -30,6 +30,10 @@ if git rev-parse --git-dir >/dev/null 2>&1; then
 else
   tar --exclude=./build --exclude=./node_modules -cf - . | tar -x -C "$out/sudokuhjelp"
 fi
+# Each file of the copy dated at the last commit: dpkg only brings later dates down to it, so a
+# file checked out before the last commit (a checkout older than it) kept its own, and the
+# package differed from one built in a fresh clone.
+[ -z "${SOURCE_DATE_EPOCH:-}" ] || find "$out/sudokuhjelp" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 if ! (cd "$out/sudokuhjelp" && dpkg-buildpackage -us -uc -b -jauto) >"$out/build.log" 2>&1; then
   tail -n 60 "$out/build.log" >&2
   echo "dpkg-buildpackage failed: the whole log is $out/build.log" >&2
@@ -38,8 +42,8 @@ fi
 ls "$out"/sudokuhjelp_*.changes "$out"/sudokuhjelp_*.deb
 # The zips and the installer carry the time stamp: made anew, as the packages above.
 rm -rf build/web/packages build/windows/packages
-cmake --preset web >/dev/null
-cmake --build --preset web --target web_zip >/dev/null
+flock build/web.lock sh -c \
+  'cmake --preset web >/dev/null && cmake --build --preset web --target web_zip >/dev/null'
 ls build/web/packages/sudokuhjelp-web-*.zip
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target windows_installer windows_zip >/dev/null

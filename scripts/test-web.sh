@@ -14,13 +14,20 @@ case "$part" in
 esac
 scripts/install-deps.sh
 scripts/install-npm.sh  # puppeteer-core, which drives Firefox
-cmake --preset web >/dev/null
-step "web: build" cmake --build --preset web
+# One build of build/web at a time (flock): the test command's Lighthouse, beside, builds it too.
+mkdir -p build
+step "web: build" flock build/web.lock \
+  sh -c 'cmake --preset web >/dev/null && cmake --build --preset web'
+# The suites of the web build but web_window and Orca's, by name.
+web_suites() {
+  ctest --preset web -N -E 'orca|^web_window$' | sed -n 's/^ *Test *#[0-9]*: //p'
+}
 if [ "$part" != orca ]; then
   # Two at a time, as the browsers mostly wait: the window's suite, the longest, beside the
   # others, which run one after another.
   step_beside "web: web_window" ctest --preset web -R '^web_window$'
-  for suite in $(ctest --preset web -N -E 'orca|^web_window$' | sed -n 's/^ *Test *#[0-9]*: //p'); do
+  suites=$(steps_list "the web suites but web_window and Orca's" web_suites)
+  for suite in $suites; do
     step "web: $suite" ctest --preset web -R "^$suite\$"
   done
   step_join "web: web_window"

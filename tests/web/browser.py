@@ -10,7 +10,9 @@ import threading
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import ElementNotInteractableException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -157,6 +159,24 @@ def open_page(driver, address):
         wait_until_loaded(driver)
     # The window's load empties the cells, which hold "D" as laid out.
     assert driver.execute_script("return document.getElementById('Text1_35').value") == ""
+
+
+# Gives the element the focus, as WebDriver's typing into it does; true if it took it.
+FOCUS = """
+const element = document.getElementById(arguments[0]);
+element.focus();
+return document.activeElement === element;"""
+
+
+def type_keys(driver, element_id, keys):
+    """Types `keys` (text, and Selenium's Keys among it) into the element, key by key: it takes
+    the focus, then each key goes through the browser's input as a keyboard's does (a WebDriver
+    key action: key down, key up). As WebDriver's own typing into an element (send_keys), for
+    under half its cost: that finds and checks the element anew at each call. Fails as send_keys
+    does where the element cannot take the focus (hidden, disabled): no key goes elsewhere."""
+    if not driver.execute_script(FOCUS, element_id):
+        raise ElementNotInteractableException("%s cannot take the focus" % element_id)
+    ActionChains(driver).send_keys(keys).perform()
 
 
 def reload_page(driver):

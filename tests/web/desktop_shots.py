@@ -27,7 +27,7 @@ def shot(driver, address, width, height):
     browser.emulate(driver, width, height, 1, phone=False)
     browser.open_page(driver, address)
     for cell, text in GIVENS:
-        driver.find_element("id", "Text1_%d" % cell).send_keys(text)
+        browser.type_keys(driver, "Text1_%d" % cell, text)
     driver.find_element("id", "Fyll_inn_knappen").click()
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];

@@ -205,6 +205,9 @@ class Chromium(_SeleniumSession):
         # Headless, the first tab stays behind until brought forward, and draws no frames there.
         self.driver.execute_cdp_cmd("Page.bringToFront", {})
 
+    def type(self, element_id, text):
+        browser.type_keys(self.driver, element_id, Keys.END + text)
+
     def _shot(self):
         return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 

@@ -82,14 +82,13 @@ class Page:
 
     def type(self, i, text):
         """Types `text` at the end of cell i, key by key."""
-        self.cell(i).send_keys(Keys.END + text)
+        browser.type_keys(self.driver, "Text1_%d" % i, Keys.END + text)
 
     def erase(self, i):
         """Deletes the whole text of cell i with Backspace, key by key."""
-        cell = self.cell(i)
-        cell.send_keys(Keys.END)
-        while cell.get_property("value"):
-            cell.send_keys(Keys.BACKSPACE)
+        browser.type_keys(self.driver, "Text1_%d" % i, Keys.END)
+        while self.read("return document.getElementById('Text1_%d').value" % i):
+            self.press(Keys.BACKSPACE)
 
     def allow_clipboard(self):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {

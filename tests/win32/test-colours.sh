@@ -48,6 +48,6 @@ REGEDIT4
 "InfoText"="$5"
 REG
 fi
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+xvfb-run -a -n "${SUDOKU_FIRST_DISPLAY:-99}" -s "-screen 0 1024x768x24" sh -c \
   'wine regedit /S "$1" && wineserver --wait && wine "$2" ${3:+"$3"} ${4:+"$4"}; status=$?; wineserver --wait; exit $status' \
   sh "$work/colours.reg" "$1" "$picture" "$what"

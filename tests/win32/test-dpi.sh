@@ -15,7 +15,7 @@ status=0
 for dpi in 96 120 144 192; do
   echo "LogPixels $dpi"
   # The wine server reads the setting as it starts, so each resolution gets a server of its own.
-  xvfb-run -a -s "-screen 0 1600x1200x24" sh -c \
+  xvfb-run -a -n "${SUDOKU_FIRST_DISPLAY:-99}" -s "-screen 0 1600x1200x24" sh -c \
     'wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
      wineserver --wait && wine "$2" "$1"; status=$?; wineserver --wait; exit $status' \
     sh "$dpi" "$1" || status=1
