@@ -336,7 +336,7 @@ class GridKeys : public QObject {
     MuligheterWindow window;
     const QString description =
         QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description);
-    for (const char* key : {"Piltastene", "Alt+R", "Alt+K", "Alt+B", "Alt+H"})
+    for (const char* key : {"Piltastene", "Alt+R", "Alt+K", "Alt+B", "to ganger", "Alt+H"})
       QVERIFY2(description.contains(QLatin1String(key)), key);
   }
 };

@@ -70,6 +70,34 @@ enum class Change {
 
 enum class Expect { kOpen, kClosed, kClosedAndConsumed };
 
+// What comes between two presses of a unit key, each as a front-end forwards it: a key first as
+// the question's event, then, for a grid key, to Text1_KeyDown.
+enum class Between {
+  kNothing,
+  kAltAlone,             // the modifier pressed alone, as it is before Alt+R
+  kAltRWithoutItsEvent,  // a front-end that forwards no event for the unit key itself
+  kAltK,                 // another unit's key
+  kAltH,                 // the why key
+  kRightAndBack,         // two arrows: the same row again, but keys came between
+  kDigitTyped,           // a key that changes the board
+  kBoardChangedNoKey,    // an accessible action or a drop, with no key
+  kEscape,
+  kClick,
+  kNewRoom,  // the page scrolled or the window resized: the room told again as the key comes
+};
+
+// 6 in row 1, 3 above the asked cell, 4 below in its column, 1 in row 2, 3 in column 6: the 3 of
+// row 2 has one place, column 4.
+constexpr std::pair<int, const char*> kRowTwoBoard[] = {{CellAt(1, 1), "6"},
+                                                        {CellAt(1, 3), "3"},
+                                                        {CellAt(6, 3), "4"},
+                                                        {CellAt(2, 5), "1"},
+                                                        {CellAt(5, 6), "3"}};
+constexpr char kRowTwoRead[] = "Rad 2: tom, tom, tom, tom, 1, tom. Mangler 2, 3, 4, 5, 6.";
+constexpr char kRowTwoWhere[] =
+    "Rad 2: 2 kan stå i kolonne 1, 2, 3, 4 og 6. 3 kan bare stå i kolonne 4. 4 kan stå i kolonne "
+    "1, 2, 4 og 6. 5 kan stå i kolonne 1, 2, 3, 4 og 6. 6 kan stå i kolonne 4 og 6.";
+
 bool Intersect(const layout::Rect& a, const layout::Rect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
@@ -86,6 +114,8 @@ constexpr int Css(double pixels) { return static_cast<int>(pixels * layout::kTwi
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(Between)
+Q_DECLARE_METATYPE(sudoku::QuestionKind)
 Q_DECLARE_METATYPE(QuestionEvent)
 Q_DECLARE_METATYPE(QuestionRoom)
 Q_DECLARE_METATYPE(QuestionPlace::Side)
@@ -181,6 +211,133 @@ class QuestionTest : public QObject {
     QCOMPARE(w.window.Question_Event(event), expect == Expect::kClosedAndConsumed);
     QCOMPARE(w.controls.open, expect == Expect::kOpen);
     QCOMPARE(w.controls.closed, expect == Expect::kOpen ? 0 : 1);
+  }
+
+  // A unit key pressed again at once, with nothing but a modifier between, says where the unit's
+  // missing digits can go, and shows it with the unit outlined and a digit's one place marked;
+  // anything else between, and it reads the unit again.
+  void UnitKeyPressedAgain_data() {
+    using Kind = sudoku::QuestionKind;
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("words");
+    const QString read = QString::fromUtf8(kRowTwoRead), where = QString::fromUtf8(kRowTwoWhere);
+    QTest::newRow("nothing: the second press") << Between::kNothing << Kind::kUnitWhere << where;
+    QTest::newRow("Alt alone keeps it") << Between::kAltAlone << Kind::kUnitWhere << where;
+    QTest::newRow("a second press not forwarded as an event, then a third: where again")
+        << Between::kAltRWithoutItsEvent << Kind::kUnitWhere << where;
+    QTest::newRow("another unit's key") << Between::kAltK << Kind::kUnit << read;
+    QTest::newRow("the why key") << Between::kAltH << Kind::kUnit << read;
+    QTest::newRow("arrows away and back to the same row")
+        << Between::kRightAndBack << Kind::kUnit << read;
+    QTest::newRow("a digit typed: the first again, of the new board")
+        << Between::kDigitTyped << Kind::kUnit
+        << QString::fromUtf8("Rad 2: tom, tom, 2, tom, 1, tom. Mangler 3, 4, 5, 6.");
+    QTest::newRow("a change of the board with no key")
+        << Between::kBoardChangedNoKey << Kind::kUnit
+        << QString::fromUtf8("Rad 2: tom, tom, tom, tom, 1, tom. Mangler 2, 3, 4, 5, 6.");
+    QTest::newRow("Escape") << Between::kEscape << Kind::kUnit << read;
+    QTest::newRow("a click") << Between::kClick << Kind::kUnit << read;
+    QTest::newRow("a new room as the key comes, which closes the first")
+        << Between::kNewRoom << Kind::kUnitWhere << where;
+  }
+  void UnitKeyPressedAgain() {
+    QFETCH(Between, between);
+    Window w;
+    for (const auto& [cell, text] : kRowTwoBoard) w.Type(cell, text);
+    const int asked = CellAt(2, 3);
+    auto press = [&](sudoku::GridKey key, bool forwarded = true) {
+      if (forwarded) w.window.Question_Event(QuestionEvent::kKey);
+      return w.window.Text1_KeyDown(asked, key, sudoku::CellCaret{});
+    };
+    const sudoku::KeyAnswer first = press(sudoku::GridKey::kReadRow);
+    QCOMPARE(QString::fromStdString(first.words), QString::fromUtf8(kRowTwoRead));
+    QVERIFY(!first.question);  // the behaviour has taken it and shows it
+    QCOMPARE(w.window.question()->kind, sudoku::QuestionKind::kUnit);
+    QCOMPARE(
+        w.window.question()->sentences,
+        (std::vector<std::string>{"Rad 2: tom, tom, tom, tom, 1, tom.", "Mangler 2, 3, 4, 5, 6."}));
+    QVERIFY(w.window.question()->marked.none());
+    QVERIFY((w.window.question()->subject.unit == sudoku::UnitRef{sudoku::UnitKind::kRow, 2}));
+
+    switch (between) {
+      case Between::kNothing:
+        break;
+      case Between::kAltAlone:
+        w.window.Question_Event(QuestionEvent::kModifierAlone);
+        break;
+      case Between::kAltRWithoutItsEvent:
+        press(sudoku::GridKey::kReadRow, /*forwarded=*/false);
+        QCOMPARE(w.window.question()->kind, sudoku::QuestionKind::kUnitWhere);
+        break;
+      case Between::kAltK:
+        press(sudoku::GridKey::kReadColumn);
+        break;
+      case Between::kAltH:
+        press(sudoku::GridKey::kWhy);
+        break;
+      case Between::kRightAndBack:
+        QCOMPARE(press(sudoku::GridKey::kRight).focus, asked + 1);
+        w.window.Question_Event(QuestionEvent::kFocusLeft);
+        w.window.Question_Event(QuestionEvent::kKey);
+        QCOMPARE(w.window.Text1_KeyDown(asked + 1, sudoku::GridKey::kLeft, {}).focus, asked);
+        break;
+      case Between::kDigitTyped:
+        w.window.Question_Event(QuestionEvent::kKey);
+        w.Type(asked, "2");
+        break;
+      case Between::kBoardChangedNoKey:
+        w.Type(CellAt(6, 6), "x");
+        break;
+      case Between::kEscape:
+        w.window.Question_Event(QuestionEvent::kEscape);
+        break;
+      case Between::kClick:
+        w.window.Question_Event(QuestionEvent::kClickOrTap);
+        break;
+      case Between::kNewRoom:
+        w.window.Question_Event(QuestionEvent::kKey);
+        w.window.Form_Resize(QuestionRoom{.width = 19200, .height = 14000});
+        QVERIFY(!w.window.question());
+        QCOMPARE(w.window.Text1_KeyDown(asked, sudoku::GridKey::kReadRow, {}).words,
+                 std::string(kRowTwoWhere));
+        return;
+    }
+    const sudoku::KeyAnswer second = press(sudoku::GridKey::kReadRow);
+    QTEST(QString::fromStdString(second.words), "words");
+    QTEST(w.window.question()->kind, "kind");
+    QVERIFY((w.window.question()->subject.unit == sudoku::UnitRef{sudoku::UnitKind::kRow, 2}));
+    QCOMPARE(w.window.question()->subject.cell, asked);
+    // The one place of a digit that has one is marked; the unit itself is outlined as a whole.
+    std::bitset<kCellCount> marked;
+    if (w.window.question()->kind == sudoku::QuestionKind::kUnitWhere) marked.set(CellAt(2, 4));
+    QCOMPARE(w.window.question()->marked, marked);
+    QCOMPARE(sudoku::DrawnCells(*w.window.question()).count(), std::size_t{6});
+  }
+
+  // The unit's whole rectangle, for a row, a column and a box of each band.
+  void UnitSpans() {
+    using sudoku::UnitKind;
+    QCOMPARE(sudoku::SpanOf({UnitKind::kRow, 2}).first, CellAt(2, 1));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kRow, 2}).last, CellAt(2, 6));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kColumn, 6}).first, CellAt(1, 6));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kColumn, 6}).last, CellAt(6, 6));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 1}).first, CellAt(1, 1));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 1}).last, CellAt(2, 3));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 6}).first, CellAt(5, 4));
+    QCOMPARE(sudoku::SpanOf({UnitKind::kBox, 6}).last, CellAt(6, 6));
+    // A cell drawn on its own outlines the sides on its unit's edge; a marked cell all four.
+    Question box;
+    box.kind = sudoku::QuestionKind::kUnitWhere;
+    box.subject = {.cell = CellAt(3, 5), .unit = sudoku::UnitRef{UnitKind::kBox, 4}};
+    box.marked.set(CellAt(4, 5));
+    using Sides = sudoku::CellSides;
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 4)), (Sides{true, true, false, false}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 5)), (Sides{false, true, false, false}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(4, 6)), (Sides{false, false, true, true}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(4, 5)), (Sides{true, true, true, true}));
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(3, 3)), Sides{});
+    QCOMPARE(sudoku::OutlinedSides(box, CellAt(5, 4)), Sides{});
   }
 
   // A new room closes it; the same room told again (a front-end tells it at each resize event)

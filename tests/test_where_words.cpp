@@ -12,6 +12,7 @@
 #include "logic/candidates.h"
 #include "logic/cell_source.h"
 #include "window/shown_board.h"
+#include "window/spoken_text.h"
 #include "window/where_words.h"
 
 using namespace sudoku;
@@ -94,7 +95,7 @@ std::string Fault(const WhereAnswer& answer, const UnitRow& unit_row, int unit,
     unit_text += texts.texts[cell];
   }
   if (answer.unit != outline) return "outlines other cells than the unit's";
-  const std::string spoken = WhereSpoken(answer);
+  const std::string spoken = SpokenSentences(answer.sentences);
   for (std::size_t i = 1; i < spoken.size(); ++i)
     if (std::isdigit(static_cast<unsigned char>(spoken[i - 1])) &&
         std::isdigit(static_cast<unsigned char>(spoken[i])))
@@ -218,7 +219,7 @@ class WhereWordsTest : public QObject {
     QFETCH(QStringList, marked);
     const WhereAnswer answer = WhereWords(BoardFrom(board), static_cast<UnitKind>(kind), unit);
     QCOMPARE(Sentences(answer), sentences);
-    QCOMPARE(QString::fromStdString(WhereSpoken(answer)), sentences.join(' '));
+    QCOMPARE(QString::fromStdString(SpokenSentences(answer.sentences)), sentences.join(' '));
     QCOMPARE(Places(answer.marked), marked);
   }
 
@@ -242,8 +243,9 @@ class WhereWordsTest : public QObject {
           QStringList cells;
           for (const std::string& text : texts.texts)
             cells << '"' + QString::fromStdString(text) + '"';
-          QFAIL(qPrintable(QString::fromStdString(fault) + "\nboard: " + cells.join(' ') +
-                           "\nwords: " + QString::fromStdString(WhereSpoken(answer))));
+          QFAIL(
+              qPrintable(QString::fromStdString(fault) + "\nboard: " + cells.join(' ') +
+                         "\nwords: " + QString::fromStdString(SpokenSentences(answer.sentences))));
         }
       }
     }

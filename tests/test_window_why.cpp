@@ -94,6 +94,22 @@ QList<int> OutlinedCells(MuligheterWindow& window, const QImage& image) {
   return outlined;
 }
 
+// Whether the unit from cell `first` to cell `last` is outlined: the lines just outside it, at the
+// middle of each side, drawn in the mark colour.
+bool UnitOutlined(MuligheterWindow& window, const QImage& image, int first, int last) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRect unit(window.Text1(first)->geometry().topLeft(),
+                   window.Text1(last)->geometry().bottomRight());
+  const QPoint middle = OnScreen(unit, ratio).center();
+  const int left = std::lround(unit.left() * ratio) - 1, top = std::lround(unit.top() * ratio) - 1;
+  const int right = std::lround((unit.right() + 2) * ratio) - 1;
+  const int bottom = std::lround((unit.bottom() + 2) * ratio) - 1;
+  return image.pixelColor(left, middle.y()) == kMark &&
+         image.pixelColor(right, middle.y()) == kMark &&
+         image.pixelColor(middle.x(), top) == kMark &&
+         image.pixelColor(middle.x(), bottom) == kMark;
+}
+
 QString ShownWords(const QuestionBubble* bubble) { return bubble->text().replace(u'\n', u' '); }
 
 // What closes the question; each key or click still does its own work.
@@ -329,6 +345,59 @@ class WindowWhy : public QObject {
     AskWhy(window, 0);
     QCOMPARE(window.Bubble()->text(),
              QString::fromUtf8("Rute rad 1, kolonne 1: 1. 2.\n2 står også i raden, i kolonne 6."));
+  }
+
+  // Alt+R reads the row and shows it, the row outlined; pressed again at once, with Alt alone
+  // between, it says where each missing digit can go, heard once, shown with the row outlined
+  // and the one place of 3 marked. Nothing else changes; Escape closes it.
+  void RowKeyPressedTwice() {
+    MuligheterWindow window;
+    const int asked = CellAt(2, 3);
+    // 3 in column 6 as well: the 3 of row 2 has one place, column 4.
+    Prepare(window, kTwoLeft + Texts{{CellAt(5, 6), "3"}}, asked);
+    QLineEdit* cell = window.Text1(asked);
+    const QImage before = Look(window);
+    HeardAnnouncements heard(window);
+
+    QTest::keyClick(cell, Qt::Key_R, Qt::AltModifier);
+    const QString read =
+        QStringLiteral("Rad 2: tom, tom, tom, tom, 1, tom. Mangler 2, 3, 4, 5, 6.");
+    QCOMPARE(heard.Take(), QStringList{read});
+    QCOMPARE(window.Bubble()->text(),
+             QStringLiteral("Rad 2: tom, tom, tom, tom, 1, tom.\nMangler 2, 3, 4, 5, 6."));
+    QImage open = Look(window);
+    QVERIFY(UnitOutlined(window, open, CellAt(2, 1), CellAt(2, 6)));
+    QVERIFY(!UnitOutlined(window, open, CellAt(3, 1), CellAt(3, 6)));
+
+    QTest::keyClick(cell, Qt::Key_Alt);
+    QTest::keyClick(cell, Qt::Key_R, Qt::AltModifier);
+    const QString where = QString::fromUtf8(
+        "Rad 2: 2 kan stå i kolonne 1, 2, 3, 4 og 6. 3 kan bare stå i kolonne 4. 4 kan stå i "
+        "kolonne 1, 2, 4 og 6. 5 kan stå i kolonne 1, 2, 3, 4 og 6. 6 kan stå i kolonne 4 og 6.");
+    QCOMPARE(heard.Take(), QStringList{where});
+    QVERIFY(window.Bubble()->isVisible());
+    QCOMPARE(window.Bubble()->text().count(u'\n'), 5);  // the unit, then a line for each digit
+    QCOMPARE(ShownWords(window.Bubble()), where);
+    open = Look(window);
+    const qreal ratio = open.devicePixelRatio();
+    QVERIFY(UnitOutlined(window, open, CellAt(2, 1), CellAt(2, 6)));
+    // The marked place outlined in full; the row's other cells touched only at their outer edge,
+    // the other rows' not within them.
+    QList<int> outlined = OutlinedCells(window, open);
+    outlined.removeIf([](int i) { return i < 0; });
+    QCOMPARE(outlined, QList<int>{CellAt(2, 4)});
+    for (int i = 0; i < kCellCount; ++i) {
+      const QRect within = window.Text1(i)->geometry().adjusted(1, 1, -1, -1);
+      if (sudoku::RowOf(i) != 2) QCOMPARE(MarkPixels(open, OnScreen(within, ratio)), 0);
+    }
+    QCOMPARE(cell->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), cell);
+
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QVERIFY(!window.Bubble()->isVisible());
+    QCOMPARE(Look(window), before);
+    QCOMPARE(QApplication::focusWidget(), cell);
+    QCOMPARE(heard.Take(), QStringList{});
   }
 
   // Asked again, or in another cell, the question is asked anew: the old outlines go.

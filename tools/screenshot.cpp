@@ -1,5 +1,6 @@
 // Renders the window as a user first sees it, or after a few typed givens and clicks on
-// "Fyll inn sikre", and with "Hvorfor?" asked in a cell, into a PNG file.
+// "Fyll inn sikre", and with "Hvorfor?" asked in a cell or its unit key pressed there, into a PNG
+// file.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,7 +13,10 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [cell=text | fill | why=cell ...]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s OUT.png [cell=text | fill | why=cell | KEYS=cell ...]\n"
+                 "KEYS: Alt and these letters in turn, as \"RR\" for where a row's digits can go\n",
+                 argv[0]);
     return 2;
   }
   sudoku::qt::MuligheterWindow window;
@@ -24,22 +28,26 @@ int main(int argc, char* argv[]) {
       continue;
     }
     const qsizetype eq = given.indexOf(u'=');
-    const bool why = given.left(eq) == QStringLiteral("why");
+    QString letters = given.left(eq);
+    if (letters == QStringLiteral("why")) letters = QStringLiteral("H");
+    const bool asked = !letters.isEmpty() && letters.toUpper() == letters && !letters[0].isDigit();
     bool ok = false;
-    const int cell = why ? given.mid(eq + 1).toInt(&ok) : given.left(eq).toInt(&ok);
+    const int cell = asked ? given.mid(eq + 1).toInt(&ok) : letters.toInt(&ok);
     if (eq < 0 || !ok || cell < 0 || cell > 35) {
-      std::fprintf(stderr, "not cell=text or why=cell: %s\n", argv[a]);
+      std::fprintf(stderr, "not cell=text, why=cell or KEYS=cell: %s\n", argv[a]);
       return 2;
     }
-    if (why) {
+    if (asked) {
       // Asked once the window has the focus: its coming would close the question.
       if (!QTest::qWaitForWindowActive(&window)) {
-        std::fprintf(stderr, "the window never had the focus, to ask why=%d in\n", cell);
+        std::fprintf(stderr, "the window never had the focus, to ask in %d\n", cell);
         return 1;
       }
       window.Text1(cell)->setFocus();
       QApplication::processEvents();
-      QTest::keyClick(window.Text1(cell), Qt::Key_H, Qt::AltModifier);
+      for (const QChar letter : letters)
+        QTest::keyClick(window.Text1(cell), static_cast<Qt::Key>(letter.unicode()),
+                        Qt::AltModifier);
       continue;
     }
     QTest::keyClicks(window.Text1(cell), given.mid(eq + 1));

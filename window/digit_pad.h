@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "window/grid_keys.h"
+
 namespace sudoku::pad {
 
 // What a key does to the cell that has the focus.
@@ -35,6 +37,20 @@ inline constexpr std::array<Key, 9> kKeys = {{
     {"Slett", "\u232B", "Slett", Action::kErase},
     {"Tastatur", "\u2328", "Tastatur", Action::kKeyboard},
     {"Hvorfor", "?", "Hvorfor", Action::kWhy},
+}};
+
+// On a touch screen the open question's bubble holds a key for each unit of the asked cell: tapped,
+// it answers as the unit's Alt key does, and tapped again at once, where each digit the unit
+// misses can go. The same size as the pad's keys; each shows its name.
+struct UnitQuestionKey {
+  const char* id;
+  const char* shows;
+  GridKey key;
+};
+inline constexpr std::array<UnitQuestionKey, 3> kUnitQuestionKeys = {{
+    {"Spor_rad", "Rad", GridKey::kReadRow},
+    {"Spor_kolonne", "Kolonne", GridKey::kReadColumn},
+    {"Spor_boks", "Boks", GridKey::kReadBox},
 }};
 
 }  // namespace sudoku::pad

@@ -6,6 +6,8 @@
 
 #include "logic/board.h"
 #include "window/accessible_names.h"
+#include "window/spoken_text.h"
+#include "window/where_words.h"
 #include "window/why_words.h"
 
 namespace sudoku {
@@ -33,6 +35,29 @@ bool LeavesText(GridKey key, const CellCaret& caret) {
   return true;
 }
 
+// A unit key's answer: the unit read, or where its missing digits can go when the open question
+// is this unit's answer already.
+KeyAnswer UnitAnswer(const ShownBoard& board, int cell, UnitKind kind, const Question* open) {
+  const UnitRef unit{kind, UnitOf(kind, cell)};
+  const bool again = open != nullptr && open->subject.unit == unit &&
+                     (open->kind == QuestionKind::kUnit || open->kind == QuestionKind::kUnitWhere);
+  std::vector<std::string> sentences;
+  std::bitset<kCellCount> marked;
+  if (again) {
+    WhereAnswer where = WhereWords(board, kind, unit.number);
+    sentences = std::move(where.sentences);
+    marked = where.marked;
+  } else {
+    sentences = UnitSentences(board, kind, unit.number);
+  }
+  KeyAnswer answer{.handled = true, .words = SpokenSentences(sentences)};
+  answer.question = Question{.kind = again ? QuestionKind::kUnitWhere : QuestionKind::kUnit,
+                             .subject = {.cell = cell, .unit = unit},
+                             .sentences = std::move(sentences),
+                             .marked = marked};
+  return answer;
+}
+
 }  // namespace
 
 std::optional<GridKey> AltKeyFor(char letter) {
@@ -48,11 +73,11 @@ std::string ReachedCellWords(const ShownBoard& board, int cell) {
   return CellNameAndWords(cell, board.cells[cell].description);
 }
 
-KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret) {
+KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret,
+                        const Question* open) {
   if (cell < 0 || cell >= kCellCount) return {};
   for (const UnitKey& row : kUnitKeys)
-    if (row.key == key)
-      return {.handled = true, .words = UnitWords(board, row.unit, UnitOf(row.unit, cell))};
+    if (row.key == key) return UnitAnswer(board, cell, row.unit, open);
   if (key == GridKey::kWhy) {
     WhyAnswer why = WhyWords(board, cell);
     KeyAnswer answer{.handled = true, .words = SpokenSentences(why.sentences)};

@@ -28,6 +28,12 @@ inline constexpr std::array<UnitKey, 3> kUnitKeys = {{
     {'B', GridKey::kReadBox, UnitKind::kBox},
 }};
 
+// Whether the key opens a question: the unit keys and the why key do.
+constexpr bool AsksQuestion(GridKey key) {
+  return key != GridKey::kUp && key != GridKey::kDown && key != GridKey::kLeft &&
+         key != GridKey::kRight;
+}
+
 // Alt and H, for "hvorfor": why the cell has its candidates.
 inline constexpr char kWhyLetter = 'H';
 
@@ -40,8 +46,8 @@ inline constexpr char kEdgeWords[] = "Kant";
 
 // Tells a screen-reader user the keys once, as the window's description.
 inline constexpr char kGridKeysHelp[] =
-    "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og Alt+B boksen. "
-    "Alt+H sier hvorfor ruten har sine muligheter.";
+    "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og Alt+B boksen, "
+    "to ganger: hvor hvert manglende siffer kan stå. Alt+H sier hvorfor ruten har sine muligheter.";
 
 // Where the caret stands in the focused cell, counted in the toolkit's own characters.
 struct CellCaret {
@@ -55,7 +61,8 @@ struct KeyAnswer {
   bool handled = false;  // false: the cell does with the key what it always does
   int focus = -1;        // a cell to move the focus to, with its whole text selected; -1: none
   std::string words;     // to announce politely, the focus staying; empty: nothing
-  // The why key's answer is also shown, as a question that Muligheter opens and places.
+  // The why key's and the unit keys' answers are also shown, as a question that Muligheter opens
+  // and places.
   std::optional<Question> question = std::nullopt;
 };
 
@@ -63,7 +70,11 @@ struct KeyAnswer {
 // reader that reads only the text of a cell reached by an arrow.
 std::string ReachedCellWords(const ShownBoard& board, int cell);
 
-// A key pressed in cell `cell` (0..35), the caret as it stands before the key acts.
-KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret);
+// A key pressed in cell `cell` (0..35), the caret as it stands before the key acts. `open`: the
+// question open as the key came, if any. A unit key reads its unit; pressed again at once, while
+// its own answer is open, it says where each digit the unit misses can go, and so again on every
+// press after, so that a key held down or pressed once too often never jumps back.
+KeyAnswer Text1_KeyDown(const ShownBoard& board, int cell, GridKey key, const CellCaret& caret,
+                        const Question* open = nullptr);
 
 }  // namespace sudoku

@@ -98,13 +98,23 @@ void Muligheter::Restore(const KeptBoard& kept) {
 }
 
 KeyAnswer Muligheter::Text1_KeyDown(int cell, GridKey key, const CellCaret& caret) {
-  KeyAnswer answer = sudoku::Text1_KeyDown(shown_, cell, key, caret);
+  // The question open as the key came: still open, or closed by the key's own event just now.
+  const std::optional<Question> open = question_ ? question_ : std::move(closed_by_key_);
+  closed_by_key_.reset();
+  KeyAnswer answer = sudoku::Text1_KeyDown(shown_, cell, key, caret, open ? &*open : nullptr);
   if (answer.question) OpenQuestion(std::move(*answer.question));
   answer.question.reset();
   return answer;
 }
 
 bool Muligheter::Question_Event(QuestionEvent event) {
+  // Only the key's own Text1_KeyDown may look back past it. A modifier alone, and a new size or
+  // scale, which the user does not do between two presses, leave it.
+  if (event == QuestionEvent::kKey)
+    closed_by_key_ = question_;
+  else if (event != QuestionEvent::kModifierAlone && event != QuestionEvent::kResize &&
+           event != QuestionEvent::kScaleChanged)
+    closed_by_key_.reset();
   const QuestionEnd& end = EndOn(event);
   if (!question_ || !end.closes) return false;
   CloseQuestion();

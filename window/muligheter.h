@@ -50,7 +50,8 @@ class Muligheter {
   // kept: as ReadKeptText gives it.
   void Restore(const KeptBoard& kept);
   // A grid key in cell `cell` (0..35), the caret as it stands before the key acts: what the
-  // front-end does with it. The why key opens its question as well, through the controls.
+  // front-end does with it. The why key and the unit keys open their question as well, through
+  // the controls. A front-end forwards the key's own kKey event before this, or not at all.
   KeyAnswer Text1_KeyDown(int cell, GridKey key, const CellCaret& caret);
   // What the user did while a question may be open: closes it as kQuestionEnds says, and returns
   // whether the event ends there. Every change of the board closes it here already.
@@ -95,6 +96,10 @@ class Muligheter {
   ShownBoard shown_;
   std::bitset<kCellCount> sure_;  // the empty cells with one candidate, as last described
   std::optional<Question> question_;
+  // The question that the last key closed, until a click, the focus leaving, Escape, a change
+  // of the board or another key: the same unit key pressed again answers its second question,
+  // though its own key event has closed the first (a new room may have closed it too).
+  std::optional<Question> closed_by_key_;
   QuestionRoom room_;
 
   // What a cell's words were last made from. A keystroke changes the words of a few cells only,

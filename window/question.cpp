@@ -91,6 +91,32 @@ layout::Rect QuestionBox(const QuestionPlace& place, int width, int height) {
   return {across, std::clamp(below, 0, std::max(0, room_height - height)), width, height};
 }
 
+CellSpan SpanOf(const UnitRef& unit) {
+  const Members& members = UnitMembers(unit.kind, unit.number);
+  return {*std::min_element(members.begin(), members.end()),
+          *std::max_element(members.begin(), members.end())};
+}
+
+std::bitset<kCellCount> DrawnCells(const Question& question) {
+  std::bitset<kCellCount> cells = question.marked;
+  if (question.subject.unit)
+    for (int cell : UnitMembers(question.subject.unit->kind, question.subject.unit->number))
+      cells.set(cell);
+  return cells;
+}
+
+CellSides OutlinedSides(const Question& question, int cell) {
+  assert(cell >= 0 && cell < kCellCount);
+  if (question.marked.test(cell)) return {true, true, true, true};
+  if (!question.subject.unit) return {};
+  const CellSpan span = SpanOf(*question.subject.unit);
+  const int row = RowOf(cell), column = ColumnOf(cell);
+  const int top = RowOf(span.first), left = ColumnOf(span.first);
+  const int bottom = RowOf(span.last), right = ColumnOf(span.last);
+  if (row < top || row > bottom || column < left || column > right) return {};
+  return {column == left, row == top, column == right, row == bottom};
+}
+
 const QuestionEnd& EndOn(QuestionEvent event) {
   for (const QuestionEnd& row : kQuestionEnds)
     if (row.event == event) return row;

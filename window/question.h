@@ -15,13 +15,24 @@
 namespace sudoku {
 
 enum class QuestionKind {
-  kWhy,  // Alt+H or the pad's "?": why the cell has its candidates
+  kWhy,        // Alt+H or the pad's "?": why the cell has its candidates
+  kUnit,       // Alt+R, Alt+K or Alt+B: the unit's cells, and the digits it misses
+  kUnitWhere,  // the same key again at once: where each digit the unit misses can still go
 };
 
 struct UnitRef {
   UnitKind kind;
   int number;  // 1..6
+  bool operator==(const UnitRef&) const = default;
 };
+
+// A unit's top-left and bottom-right cells (0..35): every unit is a rectangle of cells, which the
+// window outlines as one.
+struct CellSpan {
+  int first;
+  int last;
+};
+CellSpan SpanOf(const UnitRef& unit);
 
 // What the question is about: the cell it was asked in and, for a question about a unit, the
 // unit, which the bubble outlines as a whole.
@@ -117,5 +128,18 @@ inline constexpr std::array<QuestionEnd, 8> kQuestionEnds = {{
 }};
 
 const QuestionEnd& EndOn(QuestionEvent event);
+
+// The sides of a cell (0..35) that the question outlines, for a front-end that draws each cell's
+// outline inside the cell itself: all four of a cell it marks, and those on its unit's edge.
+struct CellSides {
+  bool left = false, top = false, right = false, bottom = false;
+  bool Any() const { return left || top || right || bottom; }
+  bool operator==(const CellSides&) const = default;
+};
+CellSides OutlinedSides(const Question& question, int cell);
+
+// The cells whose look the open question changes, to be drawn again as it opens and closes: those
+// it marks, and its unit's, outlined around them.
+std::bitset<kCellCount> DrawnCells(const Question& question);
 
 }  // namespace sudoku

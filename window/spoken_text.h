@@ -1,8 +1,10 @@
-// A cell's text as speech is to read it: digits one by one, not as a number.
+// Words as speech is to read them: a cell's text digit by digit, not as a number, and an
+// answer's sentences as one text.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudoku {
 
@@ -14,6 +16,17 @@ inline void AppendSpoken(std::string_view text, std::string& words) {
     if (i > 0 && is_digit(text[i - 1]) && is_digit(text[i])) words += ' ';
     words += text[i];
   }
+}
+
+// The sentences as one text, as a screen reader hears them: joined by spaces. A bubble shows the
+// same sentences a line each.
+inline std::string SpokenSentences(const std::vector<std::string>& sentences) {
+  std::string words;
+  for (const std::string& sentence : sentences) {
+    if (!words.empty()) words += ' ';
+    words += sentence;
+  }
+  return words;
 }
 
 }  // namespace sudoku

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <string_view>
+#include <utility>
 
 #include "logic/board.h"
 #include "window/spoken_text.h"
@@ -62,25 +63,29 @@ std::string MissingDigits(const ShownBoard& board, UnitKind kind, int unit) {
   return missing;
 }
 
-std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
-  std::string words = UnitName(kind, unit) + ": ";
+std::vector<std::string> UnitSentences(const ShownBoard& board, UnitKind kind, int unit) {
+  std::string cells = UnitName(kind, unit) + ": ";
   bool first = true;
   for (int cell : UnitMembers(kind, unit)) {
-    if (!first) words += ", ";
+    if (!first) cells += ", ";
     first = false;
     const std::string& text = board.cells[cell].text;
     if (text.empty())
-      words += "tom";
+      cells += "tom";
     else
-      AppendSpoken(text, words);
+      AppendSpoken(text, cells);
   }
+  cells += '.';
   std::string lacking;
   for (char digit : MissingDigits(board, kind, unit)) {
     if (!lacking.empty()) lacking += ", ";
     lacking += digit;
   }
-  words += lacking.empty() ? ". Ingen mangler." : ". Mangler " + lacking + '.';
-  return words;
+  return {std::move(cells), lacking.empty() ? "Ingen mangler." : "Mangler " + lacking + '.'};
+}
+
+std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit) {
+  return SpokenSentences(UnitSentences(board, kind, unit));
 }
 
 }  // namespace sudoku

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "logic/board.h"
 #include "window/shown_board.h"
@@ -25,8 +26,11 @@ std::string UnitName(UnitKind kind, int unit);
 // them: "146", ascending, each once; empty when the unit misses nothing.
 std::string MissingDigits(const ShownBoard& board, UnitKind kind, int unit);
 
-// "Rad 2: 3, tom, 5, tom, tom, 2. Mangler 1, 4, 6." unit: 1..6. A digit is there when any cell of
-// the unit holds it anywhere in its text, as the candidates count it.
+// "Rad 2: 3, tom, 5, tom, tom, 2.", "Mangler 1, 4, 6." unit: 1..6. A digit is there when any cell
+// of the unit holds it anywhere in its text, as the candidates count it. Shown a sentence a line.
+std::vector<std::string> UnitSentences(const ShownBoard& board, UnitKind kind, int unit);
+
+// The same as one text to speak: "Rad 2: 3, tom, 5, tom, tom, 2. Mangler 1, 4, 6."
 std::string UnitWords(const ShownBoard& board, UnitKind kind, int unit);
 
 }  // namespace sudoku

@@ -45,13 +45,4 @@ WhereAnswer WhereWords(const ShownBoard& board, UnitKind kind, int unit) {
   return answer;
 }
 
-std::string WhereSpoken(const WhereAnswer& answer) {
-  std::string words;
-  for (const std::string& sentence : answer.sentences) {
-    if (!words.empty()) words += ' ';
-    words += sentence;
-  }
-  return words;
-}
-
 }  // namespace sudoku

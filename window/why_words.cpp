@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "window/accessible_names.h"
+#include "window/place_words.h"
 #include "window/spoken_text.h"
 #include "window/unit_words.h"
 
@@ -24,31 +25,6 @@ const std::array<UnitPlace, 3> kUnitPlaces = {{
     {UnitKind::kColumn, "kolonnen", kColumnMembers},
     {UnitKind::kBox, "boksen", kBoxMembers},
 }};
-
-// Where a cell stands within a unit of `kind`: what the unit does not already say.
-std::string PlaceInUnit(UnitKind kind, int cell) {
-  const std::string row = "rad " + std::to_string(RowOf(cell));
-  const std::string column = "kolonne " + std::to_string(ColumnOf(cell));
-  switch (kind) {
-    case UnitKind::kRow:
-      return column;
-    case UnitKind::kColumn:
-      return row;
-    case UnitKind::kBox:
-      return row + ", " + column;
-  }
-  return {};
-}
-
-// "a", "a og b", "a, b og c"; a box place holds a comma of its own, so its list joins with "og".
-std::string ListWords(const std::vector<std::string>& items, bool commas = true) {
-  std::string words;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) words += (i + 1 == items.size() || !commas) ? " og " : ", ";
-    words += items[i];
-  }
-  return words;
-}
 
 bool Holds(const ShownBoard& board, int cell, char digit) {
   return board.cells[cell].text.find(digit) != std::string::npos;
@@ -129,15 +105,6 @@ WhyAnswer WhyWords(const ShownBoard& board, int cell) {
   answer.sentences.push_back(std::move(own));
   AppendAccount(account, cell, "står i", answer);
   return answer;
-}
-
-std::string SpokenSentences(const std::vector<std::string>& sentences) {
-  std::string words;
-  for (const std::string& sentence : sentences) {
-    if (!words.empty()) words += ' ';
-    words += sentence;
-  }
-  return words;
 }
 
 }  // namespace sudoku

@@ -24,7 +24,4 @@ struct WhyAnswer {
 // unit where it stands again.
 WhyAnswer WhyWords(const ShownBoard& board, int cell);
 
-// The sentences as one text, as a screen reader hears them.
-std::string SpokenSentences(const std::vector<std::string>& sentences);
-
 }  // namespace sudoku

@@ -345,6 +345,18 @@ def hear_units(orca, keys, expected):
             raise Unheard(f"Alt+{letter.upper()}: Orca said {said!r}, not {words!r}")
 
 
+def hear_unit_twice(orca, keys, letter, first, second):
+    """A unit key pressed twice (Alt+`letter`): the unit's words, then where each digit it misses
+    can go, each heard once and whole, as one utterance."""
+    for words in (first, second):
+        pressed = orca.mark()
+        keys.press(letter, alt=True)
+        said_once(orca, pressed, words)
+        said = orca.hear(words)
+        if not said.endswith(words):
+            raise Unheard(f"Alt+{letter.upper()}: Orca said {said!r}, not {words!r}")
+
+
 def hear_row_1_after_step_1(orca, keys):
     """From "Fyll inn sikre", once step 1 has filled row 1's sixth cell after givens 1 to 5: Tab
     round to the first cell and along the row; the filled cell says its step, and its row, column

@@ -19,8 +19,8 @@ sys.dont_write_bytecode = True  # nothing of a test run lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from orca_session import (ALL_OPEN, Unheard, cell, focus_window,  # noqa: E402
-                          hear_row_1_after_step_1, hear_two_digits_whole, hear_units, play,
-                          said_once, settled, walk_with_arrows)
+                          hear_row_1_after_step_1, hear_two_digits_whole, hear_unit_twice,
+                          hear_units, play, said_once, settled, walk_with_arrows)
 
 # Orca's braille line for a focused cell: its name (its place and its words), its text, and the
 # mark of a text's role; a line may begin with where the cell is (the program and its frame).
@@ -90,6 +90,18 @@ def run(orca, keys):
              "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6."]
     hear_units(orca, keys, units)
     see_each(orca, shown, units)
+    # The same key twice: where each missing digit can go, heard and shown once each.
+    shown = orca.braille_mark()
+    where = [("r", "Rad 1: 1, 2, 3, 4, 5, tom. Mangler 6.", "Rad 1: 6 kan bare stå i kolonne 6."),
+             ("b", "Boks 2: 4, 5, tom, tom, tom, tom. Mangler 1, 2, 3, 6.",
+              "Boks 2: 1 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+              " 2 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+              " 3 kan stå i rad 2, kolonne 4 og rad 2, kolonne 5 og rad 2, kolonne 6."
+              " 6 kan stå i rad 1, kolonne 6 og rad 2, kolonne 4 og rad 2, kolonne 5 og"
+              " rad 2, kolonne 6.")]
+    for letter, first, second in where:
+        hear_unit_twice(orca, keys, letter, first, second)
+    see_each(orca, shown, [where[0][2], where[1][2]])
 
     # Back past the first cell to "Fyll inn sikre": its step is heard with what it filled, and
     # shown.
@@ -167,9 +179,9 @@ def main(argv):
     program = os.path.abspath(argv[1])
     return play(lambda desktop: desktop.start_program([program]), run,
                 "Orca speaks each cell's candidates, the arrows' moves and edges, each unit in one"
-                " key, sure cells, each step and the alert, a cell of two digits whole, and why a cell"
-                " has its candidates; it brails each cell's place and candidates or text, and each"
-                " answer")
+                " key and where its digits can go in two, sure cells, each step and the alert, a"
+                " cell of two digits whole, and why a cell has its candidates; it brails each"
+                " cell's place and candidates or text, and each answer")
 
 
 if __name__ == "__main__":

@@ -351,7 +351,8 @@ WORDS = [
         ("Text1_35", cell_name(35, "muligheter 1, 2, 3, 4, 5, 6"), ""),
         ("Mulighter_9", "123456", "Muligheter rad 2, kolonne 4"),
         ("Muligheter", "Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
-                       "Alt+B boksen. Alt+H sier hvorfor ruten har sine muligheter.", ""),
+                       "Alt+B boksen, to ganger: hvor hvert manglende siffer kan stå. Alt+H sier "
+                       "hvorfor ruten har sine muligheter.", ""),
         ("Fyll_inn_knappen", "Fyll inn sikre", ""),
         ("Puss_ut_knappen", "Puss ut", "")]),
     ("1 to 4 typed in row 1", [("type", 0, "1"), ("type", 1, "2"), ("type", 2, "3"),
@@ -421,6 +422,8 @@ CASES = [
     ("the reader's text spacing", text_spacing),
     ("why a cell has its candidates, said and shown",
      run_elsewhere_in_chromium(window.why_asked_and_closed, "Why")),
+    ("a row key twice: where its digits can go, said and shown",
+     run_elsewhere_in_chromium(window.row_key_twice, "Why")),
 ]
 
 

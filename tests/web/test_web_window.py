@@ -1017,12 +1017,10 @@ def overlaps(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def why_asked_and_closed(test, page):
-    """Alt+H in an empty cell: the words said once, politely; the bubble beside the cell, inside
-    the viewport, clear of the grid's named cells, which are outlined in the mark's colour; the
-    text and the focus as they were. Escape, the next key (which still does its job) and a
-    click each close it, and then every pixel is as before it opened."""
-    for cell, digit in WHY_GIVENS:
+def asked_in(page, givens):
+    """The givens typed and the focus in WHY_CELL, announcements watched from here: the cell's
+    id, the board and the page's pixels before a question is asked there."""
+    for cell, digit in givens:
         page.type(cell, digit)
     cell_id = "Text1_%d" % WHY_CELL
     # A blinking caret would change pixels of its own; WebKit takes its new colour only as the
@@ -1033,6 +1031,15 @@ def why_asked_and_closed(test, page):
     board = page.board()
     before = page.screenshot()
     page.watch_announcements()
+    return cell_id, board, before
+
+
+def why_asked_and_closed(test, page):
+    """Alt+H in an empty cell: the words said once, politely; the bubble beside the cell, inside
+    the viewport, clear of the grid's named cells, which are outlined in the mark's colour; the
+    text and the focus as they were. Escape, the next key (which still does its job) and a
+    click each close it, and then every pixel is as before it opened."""
+    cell_id, board, before = asked_in(page, WHY_GIVENS)
     for closer in ("Escape", "Alt+R", "a click in the cell"):
         with test.subTest(closed_by=closer):
             page.press_with(Keys.ALT, "h")
@@ -1051,8 +1058,12 @@ def why_asked_and_closed(test, page):
                 page.press(Keys.ESCAPE)
                 heard = []
             elif closer == "Alt+R":
+                # The row's question in place of this one, and Escape closes that.
                 page.press_with(Keys.ALT, "r")
-                heard = ["Rad 3: tom, 4, tom, tom, tom, 2. Mangler 1, 3, 5, 6."]
+                heard = [ROW_3]
+                seen = read_bubble(page, cell_id)
+                test.assertEqual((seen["open"], seen["text"], seen["marked"]), (True, ROW_3, []))
+                page.press(Keys.ESCAPE)
             else:
                 page.click(cell_id)
                 heard = []
@@ -1064,11 +1075,58 @@ def why_asked_and_closed(test, page):
                 page, base64.b64decode(page.screenshot()), base64.b64decode(before)), 0)
 
 
+# Row 3 of the board WHY_GIVENS types, read (Alt+R); with 6 in column 1 and column 5 as well,
+# where its digits can go (Alt+R again): the 6 only in the asked cell.
+ROW_3 = "Rad 3: tom, 4, tom, tom, tom, 2. Mangler 1, 3, 5, 6."
+ROW_3_GIVENS = WHY_GIVENS + [(4, "6"), (24, "6")]
+ROW_3_WHERE = ("Rad 3: 1 kan stå i kolonne 3, 4 og 5. 3 kan stå i kolonne 1, 4 og 5. 5 kan stå i "
+               "kolonne 1, 3, 4 og 5. 6 kan bare stå i kolonne 3.")
+ROW_3_CELLS = ["Text1_%d" % i for i in range(12, 18)]
+
+_READ_EDGES = """
+return [...document.querySelectorAll('.EdgeTop, .EdgeBottom')].map((e) => e.id);
+"""
+
+
+def row_key_twice(test, page):
+    """Alt+R twice in row 3: the row, then where each digit it misses can go, each heard once
+    from the live region and shown in the bubble with the row outlined along its edge and the one
+    place of 6 marked; the text and the focus as they were. Escape closes it, and every pixel is
+    as before."""
+    cell_id, board, before = asked_in(page, ROW_3_GIVENS)
+    for words, marked in ((ROW_3, []), (ROW_3_WHERE, [cell_id])):
+        page.press_with(Keys.ALT, "r")
+        test.assertEqual(page.new_announcements(), [words])
+        seen = read_bubble(page, cell_id)
+        assert_bubble_shown(test, seen, words)
+        test.assertEqual(seen["marked"], marked)
+        # The row's edge on its cells; a marked cell is outlined all round instead.
+        test.assertEqual(sorted(page.execute_script(_READ_EDGES)),
+                         sorted(set(ROW_3_CELLS) - set(marked)))
+        test.assertEqual((seen["focus"], seen["value"]), (cell_id, ""))
+    # The row's top edge drawn in the mark's colour, over a cell the bubble does not mark.
+    left, top, right, _ = read_bubble(page, "Text1_12")["cell"]
+    edge = colour_measure.colours_in(page, page.screenshot(), [[left + 4, top, right - left - 8,
+                                                                 2]])
+    test.assertEqual(tuple(edge[0][0]), MARK)
+    page.press(Keys.ESCAPE)
+    seen = read_bubble(page, cell_id)
+    test.assertEqual((seen["open"], seen["marked"], seen["focus"]), (False, [], cell_id))
+    test.assertEqual(page.execute_script(_READ_EDGES), [])
+    test.assertEqual(page.new_announcements(), [])
+    test.assertEqual(page.board(), board)
+    test.assertEqual(desktop_shots.differing_pixels(
+        page, base64.b64decode(page.screenshot()), base64.b64decode(before)), 0)
+
+
 class Why(PageTest):
     """Alt+H, "hvorfor": why a cell has its candidates, said and shown beside it."""
 
     def test_asked_then_closed_by_escape_the_next_key_or_a_click(self):
         why_asked_and_closed(self, self.page)
+
+    def test_row_key_twice_says_and_shows_where_the_digits_can_go(self):
+        row_key_twice(self, self.page)
 
     def test_typing_tab_and_the_arrows_close_it_and_do_their_own_job(self):
         for cell, digit in WHY_GIVENS:
@@ -1515,6 +1573,37 @@ document.querySelectorAll('.Text1').forEach((cell) => cell.addEventListener('inp
 
 class PhonePad(PhoneTest):
     page_kind = PadPage
+
+    def test_the_questions_keys_ask_the_cells_units(self):
+        """The pad's "?" shows, in its bubble, a key for each unit of the cell, at the pad's
+        size: "Rad" reads the row, and tapped again says where its digits can go; the focus
+        stays in the cell, and a tap elsewhere closes it."""
+        for cell, digit in ROW_3_GIVENS:
+            self.page.type(cell, digit)
+        cell_id = "Text1_%d" % WHY_CELL
+        self.page.tap(cell_id)
+        self.page.watch_announcements()
+        self.page.tap("Hvorfor")
+        self.assertTrue(self.page.new_announcements()[0].startswith("Rute rad 3, kolonne 3:"))
+        sizes = self.page.execute_script(
+            "return ['Spor_rad', 'Spor_kolonne', 'Spor_boks', 'Sifer_1'].map((id) => {"
+            " const r = document.getElementById(id).getBoundingClientRect();"
+            " return [Math.round(r.width), Math.round(r.height)]; })")
+        for size in sizes[:3]:
+            self.assertGreaterEqual(size[0], 44)
+            self.assertGreaterEqual(size[1], 44)
+        for words, marked in ((ROW_3, []), (ROW_3_WHERE, [cell_id])):
+            self.page.tap("Spor_rad")
+            self.assertEqual(self.page.new_announcements(), [words])
+            seen = read_bubble(self.page, cell_id)
+            self.assertTrue(seen["open"])
+            self.assertEqual(seen["text"], words + " RadKolonneBoks")  # the keys follow
+            self.assertEqual((seen["marked"], seen["focus"], seen["value"]), (marked, cell_id, ""))
+        self.page.tap("Spor_kolonne")
+        self.assertEqual(self.page.new_announcements(),
+                         ["Kolonne 3: tom, 3, tom, tom, tom, tom. Mangler 1, 2, 4, 5, 6."])
+        self.page.tap("Text1_0")
+        self.assertFalse(read_bubble(self.page, cell_id)["open"])
 
     def seen(self):
         return self.page.driver.execute_script(

@@ -2,7 +2,7 @@
 """Runs Orca on the web page in a windowed Chromium or Firefox, and checks what it says to a user
 who solves by ear with the keyboard alone: the first cell and the page's keys, the arrows through
 the grid to its edges and back, each move heard once, a row, column and box read in one key before
-and after a fill step, why a sure cell is sure heard once in one key (Alt+H), a typed digit's and
+and after a fill step, where a row's missing digit can go in two, why a sure cell is sure heard once in one key (Alt+H), a typed digit's and
 the step's announcements heard once, the message when nothing is sure read once, no old step
 spoken again once it has closed, and a cell of two digits heard whole. And what it shows on a
 braille display: a cell's place with its candidates, or its text, and the words of each answer.
@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "atspi"))
 
 import browser  # noqa: E402
 from orca_session import (ALL_OPEN, FOCUS_WAIT, Unheard, cell,  # noqa: E402
-                          hear_row_1_after_step_1, hear_two_digits_whole,
+                          hear_row_1_after_step_1, hear_two_digits_whole, hear_unit_twice,
                           hear_units, play, said_once, settled, walk_with_arrows)
 
 MESSAGE = "Ingen sikre fins (eller ferdig)."
@@ -208,6 +208,10 @@ def run(browser_name, orca, keys):
     hear_units(orca, keys, units)
     for words in units:
         orca.see(words, shown)
+    # Alt+R twice: the row, then where its missing digit can go, each heard once.
+    shown = orca.braille_mark()
+    hear_unit_twice(orca, keys, "r", units[0], "Rad 1: 6 kan bare stå i kolonne 6.")
+    orca.see("Rad 1: 6 kan bare stå i kolonne 6.", shown)
     shown = orca.braille_mark()
     hear_why_once(orca, keys, WHY_SURE)
     orca.see(WHY_SURE, shown)

@@ -155,7 +155,8 @@ void ArrowsAndUnitKeys() {
   t.Equal(window.name, std::wstring(L"Sudoku"), "window name");
   t.Equal(window.description,
           std::wstring(L"Piltastene flytter mellom rutene. Alt+R leser raden, Alt+K kolonnen og "
-                       L"Alt+B boksen. Alt+H sier hvorfor ruten har sine muligheter."),
+                       L"Alt+B boksen, to ganger: hvor hvert manglende siffer kan stå. Alt+H "
+                       L"sier hvorfor ruten har sine muligheter."),
           "window description: its keys");
 
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
@@ -187,6 +188,11 @@ void ArrowsAndUnitKeys() {
   announced(L"Kolonne 1: tom, 3, tom, tom, tom, tom. Mangler 1, 2, 4, 5, 6.", "Alt+K");
   driver::PressKey(w, 'B', /*alt=*/true);
   announced(L"Boks 1: tom, tom, tom, 3, 4 5, tom. Mangler 1, 2, 6.", "Alt+B");
+  const std::wstring box_places =
+      L"kan stå i rad 1, kolonne 1 og rad 1, kolonne 2 og rad 1, kolonne 3 og rad 2, kolonne 3.";
+  driver::PressKey(w, 'B', /*alt=*/true);
+  announced(L"Boks 1: 1 " + box_places + L" 2 " + box_places + L" 6 " + box_places,
+            "Alt+B again: where each missing digit can go, once");
   t.Equal(driver::Text(w.Text1(6)), std::wstring(L"3"), "the unit keys type nothing");
   t.True(GetFocus() == w.Text1(6), "the unit keys keep the focus");
 

@@ -223,6 +223,50 @@ void ResizeCloses() {
   t.True(w.why_bubble() == nullptr, "a new size closes it");
 }
 
+// Alt+R twice: the bubble says where each digit row 2 misses can go, the row outlined along its
+// edge and the one place of 3 all round; Escape leaves every pixel as before.
+void RowKeyTwiceOutlinesTheRow() {
+  MuligheterWindow w(instance);
+  w.Show();
+  TypeBoard(w);
+  driver::Type(w, w.Text1(29), "3");  // 3 in column 6 too: row 2's 3 has one place, column 4
+  SetFocus(w.Text1(kAsked));
+  driver::Pump(w);
+  const Rendering before = Rendering::OnScreen(w.hwnd());
+  driver::PressKey(w, 'R', /*alt=*/true);
+  if (!t.True(w.why_bubble() != nullptr, "Alt+R shows the bubble")) return;
+  t.Equal(driver::Text(w.why_bubble()),
+          std::wstring(L"Rad 2: tom, tom, tom, tom, 1, tom. Mangler 2, 3, 4, 5, 6."),
+          "the first press: the row");
+  driver::PressKey(w, 'R', /*alt=*/true);
+  HWND bubble = w.why_bubble();
+  if (!t.True(bubble != nullptr, "Alt+R again shows the bubble")) return;
+  t.Equal(driver::Text(bubble),
+          std::wstring(L"Rad 2: 2 kan stå i kolonne 1, 2, 3, 4 og 6. 3 kan bare stå i kolonne 4. "
+                       L"4 kan stå i kolonne 1, 2, 4 og 6. 5 kan stå i kolonne 1, 2, 3, 4 og 6. "
+                       L"6 kan stå i kolonne 4 og 6."),
+          "the second press: where each digit can go");
+  const Rendering open = Rendering::OnScreen(w.hwnd());
+  const COLORREF mark = kWhyMark.value;
+  for (int i = 0; i < kCellCount; ++i) {
+    const RECT r = driver::PlaceOf(w.Text1(i));
+    // A quarter along the top and the bottom: the focused cell's caret stands in its middle.
+    const int x = r.left + (r.right - r.left) / 4, mid_y = (r.top + r.bottom) / 2;
+    const bool in_row = i / 6 == 1, place = i == 9;
+    const std::pair<COLORREF, bool> edges[] = {{open.At(r.left, mid_y), place || i == 6},
+                                               {open.At(r.right - 1, mid_y), place || i == 11},
+                                               {open.At(x, r.top), in_row},
+                                               {open.At(x, r.bottom - 1), in_row}};
+    for (const auto& [colour, outlined] : edges)
+      t.Equal(colour == mark, outlined, check::Indexed("Text1", i) + ": an edge in the mark");
+  }
+  t.True(GetFocus() == w.Text1(kAsked), "the focus stays");
+  t.Equal(driver::Text(w.Text1(kAsked)), std::wstring(), "the keys type nothing");
+  driver::PressKey(w, VK_ESCAPE);
+  t.True(w.why_bubble() == nullptr, "Escape closes it");
+  t.True(Rendering::OnScreen(w.hwnd()) == before, "every pixel is then as before");
+}
+
 }  // namespace
 
 int main() {
@@ -231,5 +275,6 @@ int main() {
   t.Case("the next key, click or change of focus closes it", WhatClosesIt);
   t.Case("a narrow window: the bubble covers no cell", NarrowWindowCoversNoCell);
   t.Case("a new size closes it, CapsLock does not", ResizeCloses);
+  t.Case("Alt+R twice: where row 2's digits can go, the row outlined", RowKeyTwiceOutlinesTheRow);
   return t.Finish();
 }

@@ -320,9 +320,18 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
       const QRect at = text1_[i]->geometry();
       if (!region.intersects(at.adjusted(-1, -1, 1, 1))) continue;
       painter->fillRect(device.Cell(at), CellBackground(i));
-      // A cell that the open "Hvorfor?" names, outlined inside its own place.
+      // A cell that the open question names, outlined inside its own place.
       if (behaviour_.question() && behaviour_.question()->marked.test(i))
         FillFrame(*painter, device.Cell(at), 2 * device.Line(), mark);
+    }
+    // The unit the open question is about, outlined as a whole: over the lines around it and its
+    // cells' outer edge, so that a cell's own outline inside it still shows.
+    if (behaviour_.question() && behaviour_.question()->subject.unit) {
+      const CellSpan span = SpanOf(*behaviour_.question()->subject.unit);
+      const int line = device.Line();
+      const QRect unit(device.Cell(text1_[span.first]->geometry()).topLeft(),
+                       device.Cell(text1_[span.last]->geometry()).bottomRight());
+      FillFrame(*painter, unit.adjusted(-line, -line, line, line), 2 * line, mark);
     }
     painter->restore();
   }
@@ -355,12 +364,12 @@ void MuligheterWindow::paintEvent(QPaintEvent* event) {
 
 void MuligheterWindow::ShowQuestion(const Question& question) {
   bubble_->Show(question);
-  RepaintCells(question.marked);
+  RepaintCells(DrawnCells(question));
 }
 
 void MuligheterWindow::CloseQuestion(const Question& was) {
   bubble_->hide();
-  RepaintCells(was.marked);
+  RepaintCells(DrawnCells(was));
 }
 
 void MuligheterWindow::RepaintCells(const std::bitset<kCellCount>& cells) {

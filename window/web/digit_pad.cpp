@@ -58,7 +58,29 @@ EM_JS(void, sudoku_pad_serve, (const int* cells, int count, const char* serves, 
       focusTarget();
       _sudoku_cell_why(inputs.indexOf(target));
     },
+    // A unit of the focused cell asked, as its Alt key asks it there.
+    askUnit(index) {
+      focusTarget();
+      _sudoku_cell_unit_key(inputs.indexOf(target), index);
+    },
   };
+});
+
+// The bubble's unit keys show where the pad serves.
+EM_JS(void, sudoku_pad_unit_keys, (int group, const char* serves, int length), {
+  const serving = matchMedia(Module.dom.text(serves, length));
+  const element = Module.dom.elements[group];
+  element.remove();  // in the bubble only while it shows them
+  Module.dom.bubble.keys = {element, shown: () => serving.matches};
+});
+
+EM_JS(void, sudoku_pad_listen_unit, (int key, int index), {
+  const button = Module.dom.elements[key];
+  // As the pad's keys: the focus stays on the cell, and the tap is the question's own key, not a
+  // click that would close it first (dom.cpp's question events pass it by).
+  for (const type of ["pointerdown", "mousedown"])
+    button.addEventListener(type, (event) => event.preventDefault());
+  button.addEventListener("click", () => Module.pad.askUnit(index));
 });
 
 // `why`: the key asks instead of writing.
@@ -113,6 +135,22 @@ void BuildDigitPad(const std::array<Element, kCellCount>& cells) {
   }
   const std::string serves = screens::Touch();
   sudoku_pad_serve(cells.data(), kCellCount, serves.data(), static_cast<int>(serves.size()));
+}
+
+void BuildUnitQuestionKeys(Element bubble) {
+  const Element group = AddChild(bubble, "div", "Spor", "BubbleKeys");
+  SetAttribute(group, "role", "group");
+  SetAttribute(group, "aria-label", "Spør om");
+  const std::string serves = screens::Touch();
+  sudoku_pad_unit_keys(group, serves.data(), static_cast<int>(serves.size()));
+  for (std::size_t i = 0; i < pad::kUnitQuestionKeys.size(); ++i) {
+    const pad::UnitQuestionKey& key = pad::kUnitQuestionKeys[i];
+    const Element button = AddChild(group, "button", key.id, "BubbleKey");
+    SetAttribute(button, "type", "button");
+    SetAttribute(button, "tabindex", "-1");
+    SetTextContent(button, key.shows);
+    sudoku_pad_listen_unit(button, static_cast<int>(i));
+  }
 }
 
 }  // namespace sudoku::web

@@ -13,4 +13,8 @@ namespace sudoku::web {
 // (a screen a finger taps), a tapped cell brings up no system keyboard.
 void BuildDigitPad(const std::array<Element, kCellCount>& cells);
 
+// Builds the keys that the open question's bubble shows where the pad serves: one for each unit
+// of the asked cell, which ask as Alt+R, Alt+K and Alt+B do. After BuildDigitPad.
+void BuildUnitQuestionKeys(Element bubble);
+
 }  // namespace sudoku::web

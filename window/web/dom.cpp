@@ -358,9 +358,14 @@ EM_JS(void, sudoku_dom_show_bubble, (int element, const int* texts, const int* l
     if (i > 0) children.push(" ");
     const line = document.createElement("span");
     line.style.display = "block";
+    // For the eye: a screen reader hears the same words from the live region, once.
+    line.setAttribute("aria-hidden", "true");
     line.textContent = dom.text(HEAP32[(texts >> 2) + i], HEAP32[(lengths >> 2) + i]);
     children.push(line);
   }
+  // Where the pad serves, keys that ask further follow the words.
+  const keys = dom.bubble.keys;
+  if (keys && keys.shown()) children.push(" ", keys.element);
   bubble.replaceChildren(...children);
   // Measured in the corner where its place is counted from, which a popover has at the page's
   // corner and an element in the window's container.
@@ -408,7 +413,11 @@ EM_JS(void, sudoku_dom_listen_for_question_events, (), {
       event.stopImmediatePropagation();
     }
   }, true);
-  window.addEventListener("pointerdown", () => _sudoku_question_event(3), true);
+  // A tap on a key of the bubble is a key of the question, which the key tells itself.
+  window.addEventListener("pointerdown", (event) => {
+    if (!(event.target instanceof Element && event.target.closest(".BubbleKeys")))
+      _sudoku_question_event(3);
+  }, true);
   window.addEventListener("focusout", () => _sudoku_question_event(4), true);
   window.addEventListener("resize", () => _sudoku_page_resize());
 });

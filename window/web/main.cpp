@@ -28,6 +28,10 @@ EMSCRIPTEN_KEEPALIVE int sudoku_cell_alt_letter(int cell, int letter) {
 
 EMSCRIPTEN_KEEPALIVE void sudoku_cell_why(int cell) { page->CellWhy(cell); }
 
+EMSCRIPTEN_KEEPALIVE void sudoku_cell_unit_key(int cell, int index) {
+  page->CellUnitKey(cell, index);
+}
+
 EMSCRIPTEN_KEEPALIVE int sudoku_question_event(int event) {
   return page->QuestionEventOf(static_cast<sudoku::web::PageEvent>(event)) ? 1 : 0;
 }

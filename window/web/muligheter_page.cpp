@@ -2,11 +2,13 @@
 // shared behaviour tells.
 #include "window/web/muligheter_page.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "window/accessible_names.h"
+#include "window/digit_pad.h"
 #include "window/font_faces.h"
 #include "window/layout.h"
 #include "window/web/compact_layout.h"
@@ -206,8 +208,8 @@ void MuligheterPage::BuildSurface() {
 
   // For the eye: a screen reader hears the same words from the live region, once.
   boble_ = AddElement("div", "Boble", "Bubble", layout::Rect{0, 0, 0, 0});
-  SetAttribute(boble_, "aria-hidden", "true");
   MakeBubble(boble_);
+  BuildUnitQuestionKeys(boble_);
   ListenForQuestionEvents();
 }
 
@@ -244,8 +246,8 @@ bool MuligheterPage::CellAltLetter(int cell, char letter) {
 }
 
 bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
-  // The page scrolls, so the grid's place in the viewport is told as the question is asked.
-  if (key == GridKey::kWhy) behaviour_.Form_Resize(Room());
+  // The page scrolls, so the grid's place in the viewport is told as a question is asked.
+  if (AsksQuestion(key)) behaviour_.Form_Resize(Room());
   const KeyAnswer answer = behaviour_.Text1_KeyDown(cell, key, caret);
   if (answer.focus >= 0) {
     FocusAndSelect(text1_[answer.focus]);
@@ -261,6 +263,14 @@ bool MuligheterPage::CellKey(int cell, GridKey key, const CellCaret& caret) {
 
 void MuligheterPage::CellWhy(int cell) {
   if (cell >= 0 && cell < kCellCount) CellKey(cell, GridKey::kWhy, CellCaret{});
+}
+
+void MuligheterPage::CellUnitKey(int cell, int index) {
+  if (cell < 0 || cell >= kCellCount || index < 0 ||
+      index >= static_cast<int>(pad::kUnitQuestionKeys.size()))
+    return;
+  behaviour_.Question_Event(QuestionEvent::kKey);
+  CellKey(cell, pad::kUnitQuestionKeys[index].key, CellCaret{});
 }
 
 bool MuligheterPage::QuestionEventOf(PageEvent event) {
@@ -281,9 +291,19 @@ QuestionRoom MuligheterPage::Room() const {
                    twips(view.grid_height)}};
 }
 
+// A cell's classes for the sides the question outlines: its unit's edge, or all round.
+constexpr std::array<const char*, 4> kEdgeClasses = {"EdgeLeft", "EdgeTop", "EdgeRight",
+                                                     "EdgeBottom"};
+
 void MuligheterPage::ShowQuestion(const Question& question) {
-  for (int i = 0; i < kCellCount; ++i)
+  for (int i = 0; i < kCellCount; ++i) {
     if (question.marked.test(i)) SetClass(text1_[i], "Marked", true);
+    const CellSides sides = OutlinedSides(question, i);
+    if (question.marked.test(i) || !sides.Any()) continue;
+    const bool on[] = {sides.left, sides.top, sides.right, sides.bottom};
+    for (std::size_t side = 0; side < kEdgeClasses.size(); ++side)
+      if (on[side]) SetClass(text1_[i], kEdgeClasses[side], true);
+  }
   constexpr double kTwips = layout::kTwipsPerPixel;
   const CssSize size = ShowBubble(boble_, question.sentences, question.place.width / kTwips);
   // Rounded up: the bubble keeps clear of the cells by all of its height.
@@ -294,8 +314,11 @@ void MuligheterPage::ShowQuestion(const Question& question) {
 
 void MuligheterPage::CloseQuestion(const Question& was) {
   HideBubble(boble_);
-  for (int i = 0; i < kCellCount; ++i)
+  for (int i = 0; i < kCellCount; ++i) {
     if (was.marked.test(i)) SetClass(text1_[i], "Marked", false);
+    if (!OutlinedSides(was, i).Any()) continue;
+    for (const char* edge : kEdgeClasses) SetClass(text1_[i], edge, false);
+  }
 }
 
 void MuligheterPage::SetCellText(int cell, std::string_view text) {

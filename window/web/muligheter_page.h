@@ -34,6 +34,9 @@ class MuligheterPage final : private Controls {
   bool CellAltLetter(int cell, char letter);
   // The pad's question for a cell, as Alt+H asks it.
   void CellWhy(int cell);
+  // A unit key of the question's bubble (pad::kUnitQuestionKeys[index]) tapped for `cell`: a key
+  // as its Alt key is, so tapped again at once it says where the unit's digits can go.
+  void CellUnitKey(int cell, int index);
   // What the user did, for the open question; returns whether the event ends there.
   bool QuestionEventOf(PageEvent event);
   // The page has a new size.

@@ -2,6 +2,7 @@
 #include "window/win32/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "window/layout.h"
@@ -37,12 +38,15 @@ void DrawLabel(HDC dc, const Font& font, const char* text, RECT at) {
 }
 
 // An outline `width` by `height` pixels thick, just inside `at`.
-void ThickFrame(HDC dc, const RECT& at, int width, int height, HBRUSH brush) {
-  const RECT sides[] = {{at.left, at.top, at.right, at.top + height},
-                        {at.left, at.bottom - height, at.right, at.bottom},
-                        {at.left, at.top, at.left + width, at.bottom},
-                        {at.right - width, at.top, at.right, at.bottom}};
-  for (const RECT& side : sides) FillRect(dc, &side, brush);
+// on: the left, top, right and bottom side.
+void ThickFrame(HDC dc, const RECT& at, int width, int height, HBRUSH brush,
+                std::array<bool, 4> on = {true, true, true, true}) {
+  const RECT sides[] = {{at.left, at.top, at.left + width, at.bottom},
+                        {at.left, at.top, at.right, at.top + height},
+                        {at.right - width, at.top, at.right, at.bottom},
+                        {at.left, at.bottom - height, at.right, at.bottom}};
+  for (int i = 0; i < 4; ++i)
+    if (on[i]) FillRect(dc, &sides[i], brush);
 }
 
 }  // namespace
@@ -132,9 +136,11 @@ void Painter::PaintSurface(HDC dc, const RECT& client, const ShownBoard& shown) 
   }
 }
 
-void Painter::PaintMark(HDC dc, const RECT& cell) const {
+void Painter::PaintMark(HDC dc, const RECT& cell, bool left, bool top, bool right,
+                        bool bottom) const {
   const Brush mark(CreateSolidBrush(ToColorref(drawn_.mark)));
-  ThickFrame(dc, cell, scale_.X(kMarkTwips), scale_.Y(kMarkTwips), mark.get());
+  ThickFrame(dc, cell, scale_.X(kMarkTwips), scale_.Y(kMarkTwips), mark.get(),
+             {left, top, right, bottom});
 }
 
 // In the cells' colours, so that its words read as a cell's text does, edged like the cells it

@@ -33,7 +33,9 @@ class Painter {
   // "Hvorfor?": the outline of a cell that the words name, drawn over the cell's own painting
   // (`cell`: its client area), and the bubble that shows the words, `bubble` its client area.
   // The bubble's size for `words` when it is `width` wide.
-  void PaintMark(HDC dc, const RECT& cell) const;
+  // The mark's outline inside `cell`, on every side or on those given.
+  void PaintMark(HDC dc, const RECT& cell, bool left = true, bool top = true, bool right = true,
+                 bool bottom = true) const;
   void PaintWhyBubble(HDC dc, const RECT& bubble, std::wstring_view words) const;
   SIZE WhyBubbleSize(std::wstring_view words, int width) const;
 

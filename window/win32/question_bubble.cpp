@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include "window/why_words.h"
+#include "window/spoken_text.h"
 #include "window/win32/gdi.h"
 #include "window/win32/text_conversion.h"
 #include "window/win32/window_class.h"
@@ -37,9 +37,11 @@ void QuestionBubble::Open(HWND parent, const Scale& scale, const Question& quest
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, scale.X(at.left),
                             scale.Y(at.top), size.cx, size.cy, parent, nullptr, instance_, this);
   for (int i = 0; i < kCellCount; ++i) {
-    if (!question.marked.test(i)) continue;
-    SetWindowSubclass(cells[i], &MarkedCellProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    marked_.push_back(cells[i]);
+    sides_[i] = OutlinedSides(question, i);
+    if (!sides_[i].Any()) continue;
+    SetWindowSubclass(cells[i], &MarkedCellProcedure, static_cast<UINT_PTR>(i),
+                      reinterpret_cast<DWORD_PTR>(this));
+    marked_.push_back({cells[i], i});
     InvalidateRect(cells[i], nullptr, TRUE);
   }
 }
@@ -47,8 +49,8 @@ void QuestionBubble::Open(HWND parent, const Scale& scale, const Question& quest
 void QuestionBubble::Close() {
   // Destroying a child window paints again what it covered.
   if (bubble_) DestroyWindow(bubble_);
-  for (HWND cell : marked_) {
-    RemoveWindowSubclass(cell, &MarkedCellProcedure, 0);
+  for (const auto& [cell, index] : marked_) {
+    RemoveWindowSubclass(cell, &MarkedCellProcedure, static_cast<UINT_PTR>(index));
     InvalidateRect(cell, nullptr, TRUE);
   }
   marked_.clear();
@@ -77,20 +79,25 @@ LRESULT CALLBACK QuestionBubble::BubbleProcedure(HWND hwnd, UINT message, WPARAM
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-// The cell paints itself first, then the outline goes over it, inside its edges.
+// The cell paints itself first, then the outline goes over it, inside its edges: all round a
+// marked cell, along the unit's edge on a cell of the unit the question is about.
 LRESULT CALLBACK QuestionBubble::MarkedCellProcedure(HWND cell, UINT message, WPARAM wparam,
-                                                     LPARAM lparam, UINT_PTR, DWORD_PTR self) {
+                                                     LPARAM lparam, UINT_PTR index,
+                                                     DWORD_PTR self) {
   switch (message) {
     case WM_PAINT: {
       const LRESULT result = DefSubclassProc(cell, message, wparam, lparam);
       RECT client;
       GetClientRect(cell, &client);
       const WindowDc dc(cell);
-      reinterpret_cast<const QuestionBubble*>(self)->painter_.PaintMark(dc.get(), client);
+      const auto* bubble = reinterpret_cast<const QuestionBubble*>(self);
+      const CellSides& sides = bubble->sides_[index];
+      bubble->painter_.PaintMark(dc.get(), client, sides.left, sides.top, sides.right,
+                                 sides.bottom);
       return result;
     }
     case WM_NCDESTROY:
-      RemoveWindowSubclass(cell, &MarkedCellProcedure, 0);
+      RemoveWindowSubclass(cell, &MarkedCellProcedure, index);
       break;
   }
   return DefSubclassProc(cell, message, wparam, lparam);

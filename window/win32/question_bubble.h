@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logic/board.h"
@@ -42,8 +43,9 @@ class QuestionBubble {
   HINSTANCE instance_;
   const Painter& painter_;
   HWND bubble_ = nullptr;
-  std::wstring lines_;        // the sentences, a line each
-  std::vector<HWND> marked_;  // the cells outlined now
+  std::wstring lines_;                         // the sentences, a line each
+  std::vector<std::pair<HWND, int>> marked_;   // the cells outlined now, and their index
+  std::array<CellSides, kCellCount> sides_{};  // which sides of each cell are outlined
 };
 
 }  // namespace sudoku::win32
