@@ -295,7 +295,29 @@ QuestionRoom MuligheterPage::Room() const {
 constexpr std::array<const char*, 4> kEdgeClasses = {"EdgeLeft", "EdgeTop", "EdgeRight",
                                                      "EdgeBottom"};
 
+// The outline of a question's unit, along its edge by its cells, and the bubble's keys that ask
+// further, at the pad's size where the pad serves. Added with the first question rather than sent
+// with the page: a page that is never asked anything loads no style it does not use.
+constexpr std::array<const char*, 8> kQuestionRules = {
+    "#Muligheter > :is(.EdgeLeft, .EdgeTop, .EdgeRight, .EdgeBottom) { box-shadow: "
+    "var(--edge-left, 0 0 transparent), var(--edge-top, 0 0 transparent), "
+    "var(--edge-right, 0 0 transparent), var(--edge-bottom, 0 0 transparent); }",
+    "#Muligheter > .EdgeLeft { --edge-left: inset 2px 0 var(--edge, var(--mark)); }",
+    "#Muligheter > .EdgeTop { --edge-top: inset 0 2px var(--edge, var(--mark)); }",
+    "#Muligheter > .EdgeRight { --edge-right: inset -2px 0 var(--edge, var(--mark)); }",
+    "#Muligheter > .EdgeBottom { --edge-bottom: inset 0 -2px var(--edge, var(--mark)); }",
+    "@media (forced-colors: active) { #Muligheter > .TextBox { --edge: Highlight; } }",
+    ".BubbleKeys { display: flex; gap: 8px; margin-top: 0.5em; }",
+    ".BubbleKey { min-width: 44px; min-height: 44px; margin: 0; padding: 0 0.6em; "
+    "font: 1em sans-serif; touch-action: manipulation; user-select: none; "
+    "-webkit-user-select: none; }",
+};
+
 void MuligheterPage::ShowQuestion(const Question& question) {
+  if (!question_rules_added_) {
+    for (const char* rules : kQuestionRules) AddRules(rules);
+    question_rules_added_ = true;
+  }
   for (int i = 0; i < kCellCount; ++i) {
     if (question.marked.test(i)) SetClass(text1_[i], "Marked", true);
     const CellSides sides = OutlinedSides(question, i);

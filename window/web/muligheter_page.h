@@ -92,6 +92,7 @@ class MuligheterPage final : private Controls {
 
   // Whether what the tab keeps is the board as it shows, with the focus in kept_focus_.
   bool kept_current_ = false;
+  bool question_rules_added_ = false;  // the first question adds the rules only it needs
   int kept_focus_ = -1;
 
   Muligheter behaviour_;
