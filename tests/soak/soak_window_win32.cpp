@@ -105,7 +105,7 @@ class Win32Soak final : public soak::Soak {
           // Wine's edit control takes back one UTF-16 unit, half of a surrogate pair; Windows'
           // the whole character. Either leaves the rest of the text as it was.
           const std::size_t units = soak::LastCharacterLength(Units(held));
-          if (units == 2 && driver::Text(Cell(a.cell)).size() + 1 == held.size())
+          if (units == 2 && Holds(a.cell, held.substr(0, held.size() - 1)))
             Expect(a.cell, held.substr(0, held.size() - 1), "Backspace");
           else
             Expect(a.cell, held.substr(0, held.size() - units), "Backspace");
@@ -155,22 +155,34 @@ class Win32Soak final : public soak::Soak {
     }
   }
 
+  // Whether the cell holds exactly `want`. The cells are read after every action and every key,
+  // texts of up to millions of units: so in one message rather than a length and a text, and
+  // into a buffer kept from read to read rather than a new string, whose pages the system would
+  // map and clear each time. One unit more than `want` is asked for, so a longer text reads
+  // longer.
+  bool Holds(int cell, const std::wstring& want) {
+    const std::size_t asked = want.size() + 2;
+    if (asked > read_.units) read_ = ReadBuffer(std::max(asked, 2 * read_.units));
+    const int length = GetWindowTextW(Cell(cell), read_.data, static_cast<int>(asked));
+    return static_cast<std::size_t>(length) == want.size() &&
+           std::wmemcmp(read_.data, want.data(), want.size()) == 0;
+  }
+
   // The cell must now hold `want`; an edit that changed it was one change event.
   void Expect(int cell, const std::wstring& want, const char* what) {
-    const std::wstring now = driver::Text(Cell(cell));
-    if (now != want)
+    if (!Holds(cell, want))
       throw Mismatch(std::string(what) + ": Text1(" + std::to_string(cell) + ") holds " +
-                     Show(now) + ", want " + Show(want));
-    if (now == held_[cell]) return;
-    held_[cell] = now;
+                     Show(driver::Text(Cell(cell))) + ", want " + Show(want));
+    if (want == held_[cell]) return;
+    held_[cell] = want;
     soak::GiveBackRoom(held_[cell]);
-    longest_held_[cell] = std::max(longest_held_[cell], now.size());
-    model_.Edited(cell, Utf8(now));
+    longest_held_[cell] = std::max(longest_held_[cell], want.size());
+    model_.Edited(cell, Utf8(want));
   }
 
   void CheckAfter(const Action& a) override {
     for (int i = 0; i < soak::kCells; ++i)
-      if (driver::Text(Cell(i)) != held_[i])
+      if (!Holds(i, held_[i]))
         throw Mismatch("Text1(" + std::to_string(i) + ") holds " + Show(driver::Text(Cell(i))) +
                        ", want " + Show(held_[i]));
     const int step = window_.behaviour().state().StepNumber;
@@ -260,7 +272,30 @@ class Win32Soak final : public soak::Soak {
     return static_cast<long>(counters.WorkingSetSize >> 20);
   }
 
+  // Outside every heap, so that the memory checks, which count the heaps, do not count it.
+  struct ReadBuffer {
+    explicit ReadBuffer(std::size_t size = 0)
+        : units(size),
+          data(size ? static_cast<wchar_t*>(VirtualAlloc(nullptr, size * sizeof(wchar_t),
+                                                         MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+                    : nullptr) {
+      if (size && !data) throw Mismatch("no memory for reading a cell");
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(ReadBuffer&& other) noexcept {
+      std::swap(units, other.units);
+      std::swap(data, other.data);
+      return *this;
+    }
+    ~ReadBuffer() {
+      if (data) VirtualFree(data, 0, MEM_RELEASE);
+    }
+    std::size_t units;
+    wchar_t* data;
+  };
+
   MuligheterWindow window_;
+  ReadBuffer read_;                              // what Holds read last
   std::array<std::wstring, soak::kCells> held_;  // what each cell must hold
   // In UTF-16 units: the longest text each cell has held; what was deleted from it since its last
   // insertion or text set, and the most that ever was.

@@ -5,19 +5,21 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include "window/win32/per_control.h"
+
 namespace sudoku::win32 {
 namespace {
 
-// Where a control keeps its subclassing: the window procedure it had, and its words.
-constexpr wchar_t kProperty[] = L"Sudokuhjelp.AccessibleWords";
+// Each control's subclassing: the window procedure it had, and its words.
 struct Speaking {
   WNDPROC original;
   const AccessibleWords* words;
 };
+PerControl<const Speaking*>& speakings = *new PerControl<const Speaking*>;
 
 const AccessibleWords* WordsOf(HWND control) {
   if (!IsWindow(control)) return nullptr;
-  const auto* speaking = static_cast<const Speaking*>(GetPropW(control, kProperty));
+  const Speaking* speaking = speakings.Get(control);
   return speaking ? speaking->words : nullptr;
 }
 
@@ -155,7 +157,7 @@ class WordedAccessible final : public IAccessible {
 };
 
 LRESULT CALLBACK SpeakingProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
-  const auto* speaking = static_cast<const Speaking*>(GetPropW(control, kProperty));
+  const Speaking* speaking = speakings.Get(control);
   const WNDPROC original = speaking->original;
   // The object id arrives sign-extended on 64-bit Windows: compare it as a DWORD.
   if (message == WM_GETOBJECT && static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
@@ -169,7 +171,7 @@ LRESULT CALLBACK SpeakingProcedure(HWND control, UINT message, WPARAM wparam, LP
     }
   } else if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    RemovePropW(control, kProperty);
+    speakings.Remove(control);
     delete speaking;
   }
   return CallWindowProcW(original, control, message, wparam, lparam);
@@ -179,7 +181,7 @@ LRESULT CALLBACK SpeakingProcedure(HWND control, UINT message, WPARAM wparam, LP
 
 void SpeakWith(HWND control, const AccessibleWords& words) {
   auto* speaking = new Speaking{nullptr, &words};
-  SetPropW(control, kProperty, speaking);
+  speakings.Put(control, speaking);
   speaking->original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpeakingProcedure)));
 }

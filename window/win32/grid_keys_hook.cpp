@@ -3,16 +3,18 @@
 
 #include <optional>
 
+#include "window/win32/per_control.h"
+
 namespace sudoku::win32 {
 namespace {
 
-// Where the control keeps what it answered to before, and its listener.
-constexpr wchar_t kProperty[] = L"Sudokuhjelp.GridKeys";
+// What each control answered to before, and its listener.
 struct Hook {
   WNDPROC original;
   GridKeysListener* listener;
   bool swallow_char = false;  // the system character of a taken Alt key follows it
 };
+PerControl<Hook*>& hooks = *new PerControl<Hook*>;
 
 bool Down(int virtual_key) { return (GetKeyState(virtual_key) & 0x8000) != 0; }
 
@@ -44,7 +46,7 @@ CellCaret CaretOf(HWND edit) {
 }
 
 LRESULT CALLBACK GridKeysProcedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* hook = static_cast<Hook*>(GetPropW(edit, kProperty));
+  Hook* hook = hooks.Get(edit);
   const WNDPROC original = hook->original;
   switch (message) {
     case WM_KEYDOWN:
@@ -70,7 +72,7 @@ LRESULT CALLBACK GridKeysProcedure(HWND edit, UINT message, WPARAM wparam, LPARA
       break;
     case WM_NCDESTROY:
       SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-      RemovePropW(edit, kProperty);
+      hooks.Remove(edit);
       delete hook;
       break;
   }
@@ -82,7 +84,7 @@ LRESULT CALLBACK GridKeysProcedure(HWND edit, UINT message, WPARAM wparam, LPARA
 
 void ListenForGridKeys(HWND edit, GridKeysListener& listener) {
   auto* hook = new Hook{nullptr, &listener};
-  SetPropW(edit, kProperty, hook);
+  hooks.Put(edit, hook);
   hook->original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GridKeysProcedure)));
 }

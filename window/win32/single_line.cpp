@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "window/win32/per_control.h"
+
 namespace sudoku::win32 {
 namespace {
 
-// Where the control keeps the window procedure it had before.
-constexpr wchar_t kProperty[] = L"Sudokuhjelp.SingleLine";
+// The window procedure each control had before.
+PerControl<WNDPROC>& originals = *new PerControl<WNDPROC>;
 
 std::wstring FirstLine(std::wstring_view text) {
   return std::wstring(text.substr(0, text.find_first_of(L"\r\n")));
@@ -30,7 +32,7 @@ std::wstring ClipboardText(HWND owner) {
 }
 
 LRESULT CALLBACK SingleLineProcedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-  const auto original = reinterpret_cast<WNDPROC>(GetPropW(edit, kProperty));
+  const WNDPROC original = originals.Get(edit);
   switch (message) {
     case WM_PASTE: {
       // Nothing to paste leaves the selection as it is.
@@ -53,7 +55,7 @@ LRESULT CALLBACK SingleLineProcedure(HWND edit, UINT message, WPARAM wparam, LPA
       break;
     case WM_NCDESTROY:
       SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-      RemovePropW(edit, kProperty);
+      originals.Remove(edit);
       break;
   }
   return CallWindowProcW(original, edit, message, wparam, lparam);
@@ -62,9 +64,8 @@ LRESULT CALLBACK SingleLineProcedure(HWND edit, UINT message, WPARAM wparam, LPA
 }  // namespace
 
 void KeepToOneLine(HWND edit) {
-  SetPropW(edit, kProperty,
-           reinterpret_cast<HANDLE>(SetWindowLongPtrW(
-               edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SingleLineProcedure))));
+  originals.Put(edit, reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                          edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SingleLineProcedure))));
 }
 
 }  // namespace sudoku::win32
