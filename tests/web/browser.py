@@ -10,7 +10,8 @@ import threading
 import urllib.parse
 
 from selenium import webdriver
-from selenium.common.exceptions import ElementNotInteractableException
+from selenium.common.exceptions import (ElementClickInterceptedException,
+                                        ElementNotInteractableException)
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 
@@ -177,6 +178,40 @@ def type_keys(driver, element_id, keys):
     if not driver.execute_script(FOCUS, element_id):
         raise ElementNotInteractableException("%s cannot take the focus" % element_id)
     ActionChains(driver).send_keys(keys).perform()
+
+
+# Where WebDriver's element click clicks: the element scrolled into view, then the middle of its
+# first box inside the viewport (rounded down); null if it has none, or what lies in front there.
+CLICK_POINT = """
+const element = document.getElementById(arguments[0]);
+const box = () => element.getClientRects()[0];
+const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+if (!box()) return null;
+if (!inside(box())) element.scrollIntoView({block: 'end', inline: 'nearest'});
+const r = box();
+const left = Math.max(r.left, 0), right = Math.min(r.right, innerWidth);
+const top = Math.max(r.top, 0), bottom = Math.min(r.bottom, innerHeight);
+if (right <= left || bottom <= top) return null;
+const x = Math.floor((left + right) / 2), y = Math.floor((top + bottom) / 2);
+const hit = document.elementFromPoint(x, y);
+if (hit !== element && !element.contains(hit)) return [x, y, hit ? hit.outerHTML.slice(0, 200) : ''];
+return [x, y];"""
+
+
+def click(driver, element_id):
+    """Clicks the element as WebDriver's element click does (a mouse's press and release in its
+    middle, once scrolled into view; an error where it has no box or another element is in front
+    there), for under a fifth of that one's cost: the point is found in one script, and the
+    click is one pointer action."""
+    point = driver.execute_script(CLICK_POINT, element_id)
+    if point is None:
+        raise ElementNotInteractableException("%s has no box on the page" % element_id)
+    if len(point) > 2:
+        raise ElementClickInterceptedException(
+            "%s is not clickable at (%d, %d): in front there is %s" % (element_id, *point))
+    chain = ActionChains(driver, duration=0)
+    chain.w3c_actions.pointer_action.move_to_location(*point).click()
+    chain.perform()
 
 
 def reload_page(driver):

@@ -28,7 +28,7 @@ def shot(driver, address, width, height):
     browser.open_page(driver, address)
     for cell, text in GIVENS:
         browser.type_keys(driver, "Text1_%d" % cell, text)
-    driver.find_element("id", "Fyll_inn_knappen").click()
+    browser.click(driver, "Fyll_inn_knappen")
     driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         document.activeElement.blur();

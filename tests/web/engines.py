@@ -208,6 +208,9 @@ class Chromium(_SeleniumSession):
     def type(self, element_id, text):
         browser.type_keys(self.driver, element_id, Keys.END + text)
 
+    def click(self, element_id):
+        browser.click(self.driver, element_id)
+
     def _shot(self):
         return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 

@@ -25,6 +25,19 @@ for (let i = 0; i < 36; ++i) {
 return {labels: labels, cells: cells};
 """
 
+READ_WORDS = """
+const words = [];
+for (let i = 0; i < 36; ++i)
+  words.push([document.getElementById('Text1_' + i).getAttribute('aria-label'),
+              document.getElementById('Beskrivelse_' + i).textContent]);
+return words;
+"""
+
+READ_SHOWN = """
+return {board: (() => {%s})(), words: (() => {%s})(),
+        focus: document.activeElement ? document.activeElement.id : null};
+""" % (READ_BOARD, READ_WORDS)
+
 
 def rgb(colour):
     """The computed-style form of an (r, g, b) colour."""
@@ -85,9 +98,13 @@ class Page:
         browser.type_keys(self.driver, "Text1_%d" % i, Keys.END + text)
 
     def erase(self, i):
-        """Deletes the whole text of cell i with Backspace, key by key."""
-        browser.type_keys(self.driver, "Text1_%d" % i, Keys.END)
-        while self.read("return document.getElementById('Text1_%d').value" % i):
+        """Deletes the whole text of cell i with Backspace, key by key: in one chain as many
+        Backspaces as it holds code points (each takes one at least, so none reaches an empty
+        cell), then one at a time while any text is left."""
+        value = "return document.getElementById('Text1_%d').value" % i
+        browser.type_keys(self.driver, "Text1_%d" % i,
+                          Keys.END + Keys.BACKSPACE * len(self.read(value)))
+        while self.read(value):
             self.press(Keys.BACKSPACE)
 
     def allow_clipboard(self):
@@ -111,7 +128,7 @@ class Page:
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("av").key_up(Keys.CONTROL).perform()
 
     def click(self, element_id):
-        self.element(element_id).click()
+        browser.click(self.driver, element_id)
 
     def click_at(self, element_id):
         """A click where the element is on screen, whatever lies in front of it."""
@@ -130,7 +147,7 @@ class Page:
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                         {"type": kind, "touchPoints": points})
-        self.driver.set_script_timeout(30)
+        # Within the script timeout that loading the page set.
         self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             (function wait() { if (window.tapped) done(); else setTimeout(wait, 5); })();""")
@@ -162,12 +179,11 @@ class Page:
 
     def words(self):
         """The words a screen reader gets beside each cell's and label's place and caption."""
-        return self.read("""
-            const words = [];
-            for (let i = 0; i < 36; ++i)
-              words.push([document.getElementById('Text1_' + i).getAttribute('aria-label'),
-                          document.getElementById('Beskrivelse_' + i).textContent]);
-            return words;""")
+        return self.read(READ_WORDS)
+
+    def shown(self):
+        """Everything the window shows and says, and where the focus is, in one round trip."""
+        return self.read(READ_SHOWN)
 
     def kept(self):
         """What the page keeps in its tab, or None."""
@@ -284,7 +300,8 @@ class PadPage(PhonePage):
 
     def type(self, i, text):
         self.tap("Text1_%d" % i)
-        if text in ("1", "2", "3", "4", "5", "6") and not self.cell(i).get_property("value"):
+        if text in ("1", "2", "3", "4", "5", "6") and not self.read(
+                "return document.getElementById('Text1_%d').value" % i):
             self.tap("Sifer_" + text)
         else:
             self.tap("Tastatur")

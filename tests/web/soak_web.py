@@ -157,14 +157,16 @@ class Soak:
         chain.w3c_actions.pointer_action.move_to_location(*at).click()
         chain.perform()
 
-    def keys(self, *keys, control=False):
-        """Keys to whatever has the focus. Sent apart from any click: in one chain with it, a key
-        can reach the page before the focus has moved."""
+    def keys(self, *keys):
+        """Keys to whatever has the focus, in one chain; a tuple among them is typed with Ctrl
+        held. Sent apart from any click: in one chain with it, a key can reach the page before
+        the focus has moved."""
         chain = ActionChains(self.driver, duration=0)
-        if control:
-            chain.key_down(Keys.CONTROL).send_keys(*keys).key_up(Keys.CONTROL)
-        else:
-            chain.send_keys(*keys)
+        for key in keys:
+            if isinstance(key, tuple):
+                chain.key_down(Keys.CONTROL).send_keys(*key).key_up(Keys.CONTROL)
+            else:
+                chain.send_keys(key)
         chain.perform()
 
     # The actions and how often each comes.
@@ -223,27 +225,27 @@ class Soak:
         to it by chance."""
         done = []
 
-        def cell(i, where=Keys.END):
+        def cell(i):
             self.focus = "Text1_%d" % i
             self.click(self.cells[i])
-            self.keys(where)
 
         while len(done) < BATCH and not self.message_open:
             kind, i, text, at_start = self.choose()
+            # After the click, the keys of one action in one chain: one round trip.
             if kind == "type":
                 cell(i)
-                self.keys(text)
+                self.keys(Keys.END, text)
             elif kind == "paste":
                 self.page.copy(text)
-                cell(i, Keys.HOME if at_start else Keys.END)
-                self.keys("v", control=True)
+                cell(i)
+                self.keys(Keys.HOME if at_start else Keys.END, ("v",))
             elif kind == "delete":
-                cell(i, Keys.HOME if at_start else Keys.END)
-                self.keys(Keys.DELETE if at_start else Keys.BACKSPACE)
+                cell(i)
+                self.keys(Keys.HOME if at_start else Keys.END,
+                          Keys.DELETE if at_start else Keys.BACKSPACE)
             elif kind == "erase":
                 cell(i)
-                self.keys("a", control=True)
-                self.keys(Keys.BACKSPACE)
+                self.keys(("a",), Keys.BACKSPACE)
             elif kind == "fill":
                 self.click(self.fill)
                 self.focus = "Fyll_inn_knappen"

@@ -96,6 +96,22 @@ class SiteTest(unittest.TestCase):
 
 
 class Install(SiteTest):
+    """One browser for both cases: neither leaves anything the other reads, and each serves the
+    page at an address of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser_stack = contextlib.ExitStack()
+        cls.shared_driver = cls.browser_stack.enter_context(browser.chromium())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser_stack.close()
+
+    def setUp(self):
+        self.driver = self.shared_driver
+        self.driver.set_script_timeout(60)
+
     def test_chromium_finds_the_page_installable(self):
         with browser.served(SITE) as address:
             Page(self.driver, address).load()
@@ -254,6 +270,10 @@ class ContentSecurityPolicy(SiteTest):
             self.assertFalse(ran)
             self.assertEqual(self.driver.execute_script("return violations"),
                              ["script-src-elem inline"])
+
+
+class Scripts(unittest.TestCase):
+    """The scripts as files: read, with no browser."""
 
     def test_the_scripts_hold_no_eval_or_function_constructor(self):
         dynamic = re.compile(r"\beval\s*\(|\bnew\s+Function\b|\bFunction\s*\(|"

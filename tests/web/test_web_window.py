@@ -492,11 +492,6 @@ class Scenarios(PageTest):
         pass
 
 
-def shown(page):
-    """Everything the window shows and says, and where the focus is."""
-    return {"board": page.board(), "words": page.words(), "focus": page.focus()}
-
-
 class ScenariosWithReloads(Scenarios):
     """The shared scenario table again, the page loaded again in its tab after each click, each
     erasure, every third key typed and the last action: each time the board comes back as it
@@ -511,9 +506,9 @@ def reload_after(test, page, index, actions):
     page loaded again in its tab, and all it showed and said back as it was."""
     if actions[index]["do"] == "type" and index % 3 != 2 and index != len(actions) - 1:
         return
-    before = shown(page)
+    before = page.shown()
     page.reload()
-    after = shown(page)
+    after = page.shown()
     # A cell keeps the focus; after a click, the page starts in the first cell.
     if not before["focus"].startswith("Text1_"):
         before["focus"] = "Text1_0"
@@ -579,16 +574,16 @@ def a_new_tab_starts_empty(test, page):
         test.assert_fresh(page)
     finally:
         page.close_tab()
-    before = shown(page)
+    before = page.shown()
     page.reload()  # the first tab still has its own
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
 
 
 def a_reload_and_the_next_fill_takes_step_3s_colour(test, page):
     type_puzzle_and_fill_twice(page)
-    before = shown(page)
+    before = page.shown()
     page.reload()
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
     test.assertEqual(before["focus"], "Text1_8")
     page.click("Fyll_inn_knappen")
     board = page.board()
@@ -603,9 +598,9 @@ def puss_ut_then_a_reload_is_empty(test, page):
     page.click("Puss_ut_knappen")
     page.type(8, "")
     test.assertNotIn("Oslo", page.kept())
-    before = shown(page)
+    before = page.shown()
     page.reload()
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
     test.assertEqual([c["text"] for c in page.board()["cells"]], [""] * 36)
     page.type(0, "1")
     test.assertEqual(page.board()["labels"][0]["caption"], "1")
@@ -613,15 +608,15 @@ def puss_ut_then_a_reload_is_empty(test, page):
 
 def back_and_forward(test, page):
     type_puzzle_and_fill_twice(page)
-    before = shown(page)
+    before = page.shown()
     page.driver.get(page.address + "manifest.webmanifest")
     page.driver.back()
     browser.wait_until_loaded(page.driver)
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
     page.driver.back()  # to the page before this one, then forward to it
     page.driver.forward()
     browser.wait_until_loaded(page.driver)
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
 
 
 def frozen_and_resumed(test, page):
@@ -641,15 +636,15 @@ def frozen_and_resumed(test, page):
 def frozen_and_resumed_in_its_tab(test, page):
     type_puzzle_and_fill_twice(page)
     page.type(8, "x")
-    before = shown(page)
+    before = page.shown()
     for state in ("frozen", "active"):
         page.driver.execute_cdp_cmd("Page.setWebLifecycleState", {"state": state})
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
     page.type(8, "y")
     test.assertEqual(page.board()["labels"][8]["caption"], "xy")
-    before = shown(page)
+    before = page.shown()
     page.reload()
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
 
 
 def lost_while_it_shows_after_typing_pauses(test, page):
@@ -671,10 +666,10 @@ def lost_while_it_shows_after_typing_pauses(test, page):
         })();""")
     test.assertEqual(page.read("return edits.length"), len(keys))
     test.assertLess(page.read("return writes.length"), len(keys))
-    before = shown(page)
+    before = page.shown()
     page.read(NO_KEEPING_ON_THE_WAY_OUT)
     page.reload()
-    test.assertEqual(shown(page), before)
+    test.assertEqual(page.shown(), before)
 
 
 def steady_typing_up_to_a_reload(test, page):
@@ -829,7 +824,7 @@ class Text(PageTest):
                 ("a low one before a high one", [0xDC00, 0xD800, 0x33], "\ufffd\ufffd3")]
         for cell, (name, units, shown) in enumerate(rows):
             with self.subTest(name):
-                self.page.cell(cell).click()
+                self.page.click("Text1_%d" % cell)
                 self.page.driver.execute_script(
                     "document.execCommand('insertText', false,"
                     " String.fromCharCode(...arguments[0]))", units)
@@ -842,7 +837,7 @@ class Text(PageTest):
 
     def test_while_an_input_method_composes_the_cell_waits_for_the_commit(self):
         driver = self.page.driver
-        self.page.cell(0).click()
+        self.page.click("Text1_0")
         driver.execute_cdp_cmd("Input.imeSetComposition",
                                {"text": "5", "selectionStart": 1, "selectionEnd": 1})
         board = self.page.board()
@@ -928,7 +923,7 @@ class GridKeys(PageTest):
 
     def test_arrows_move_and_select_and_stop_at_the_edge(self):
         self.page.type(6, "3")
-        self.page.cell(0).click()
+        self.page.click("Text1_0")
         self.page.watch_announcements()
         self.page.press(Keys.ARROW_DOWN)
         self.assertEqual(self.page.focus(), "Text1_6")
@@ -955,7 +950,7 @@ class GridKeys(PageTest):
     def test_a_unit_in_one_key_types_nothing(self):
         for i, digit in [(6, "3"), (8, "5"), (11, "2"), (9, "12")]:
             self.page.type(i, digit)
-        self.page.cell(9).click()
+        self.page.click("Text1_9")
         self.page.watch_announcements()
         for letter in "rkb":
             ActionChains(self.page.driver).key_down(Keys.ALT).send_keys(letter).key_up(
