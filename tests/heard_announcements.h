@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 #include <utility>
 
 // Every announcement the window makes while this lives, as a screen reader follows it: the

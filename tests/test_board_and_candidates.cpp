@@ -1,6 +1,6 @@
 // The board's units, the unit texts and the candidate strings, on chosen and on random boards.
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 #include <random>
 #include <string>
 

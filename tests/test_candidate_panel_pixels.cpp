@@ -1,7 +1,7 @@
 // The candidate labels as the window paints them: on the screen, after each kind of change, pixel
 // for pixel what a plain label with the same caption, face, colours and alignment draws itself.
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/window_fixture.h"
 

@@ -1,5 +1,5 @@
 // The colours drawn in each scheme: today's in a light one, readable and told apart in the rest.
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "tests/colour_checks.h"

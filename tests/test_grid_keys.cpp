@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include "logic/board.h"
 #include "logic/candidates.h"

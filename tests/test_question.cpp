@@ -1,7 +1,7 @@
 // The open question in the behaviour alone: what the controls are told to show and close, as
 // every way of changing the board and every kind of event arrives, and where the bubble stands
 // on each layout.
-#include <QtTest>
+#include <QTest>
 #include <string>
 #include <vector>
 

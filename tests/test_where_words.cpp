@@ -1,6 +1,6 @@
 // Where a unit's missing digits can go, in words: chosen units word for word, and random boards
 // against the candidate computation.
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <random>

@@ -4,7 +4,7 @@
 // tests/atspi/test_window_with_orca.py.
 #include <QAccessible>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/heard_announcements.h"
 #include "tests/window_fixture.h"

@@ -2,7 +2,7 @@
 #include <malloc.h>
 
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 #include <random>
 
 #include "logic/candidates.h"

@@ -1,5 +1,5 @@
 // The Qt window in dark and high-contrast palettes, read from its pixels as a user sees them.
-#include <QtTest>
+#include <QTest>
 
 #include "tests/colour_checks.h"
 #include "tests/scenarios.h"

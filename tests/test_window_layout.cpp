@@ -1,6 +1,6 @@
 // The window as laid out: every control's place and size, fonts, tab order, and what is painted.
 #include <QFontInfo>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/window_fixture.h"
 

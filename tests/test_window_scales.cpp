@@ -5,7 +5,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "logic/board.h"
