@@ -8,9 +8,9 @@
 # builds' packages compared byte for byte; lintian on the Debian package, failing on any error or
 # warning; the packaged programs' hardening; the web page's tests in headless Chromium, Firefox
 # and WebKit, two at a time. Last, Orca on the page, and beside it a soak of the Qt window with
-# 10,000 random actions, the page's Lighthouse audit, which asserts nothing that a busy machine
-# can change, and the Debian package's own tests (debian/tests) with autopkgtest, on it installed
-# on this machine. Steps that mostly wait run beside steps that compute. At its end, passed,
+# 10,000 random actions, the page's tests as an installed, offline site, its Lighthouse audit,
+# which asserts nothing that a busy machine can change, and the Debian package's own tests
+# (debian/tests) with autopkgtest, on it installed on this machine. Steps that mostly wait run beside steps that compute. At its end, passed,
 # failed or interrupted (Ctrl+C ends every step), a table of each step's wall time and the cores'
 # busy share, the total and the load average.
 #
@@ -52,16 +52,18 @@ step_join "fuzzing"
 # the Windows program's tests and soak under Wine (after the packages, which build in the same
 # Windows build tree), on virtual screens numbered from 200, far from the others'.
 SUDOKU_FIRST_DISPLAY=200 step_beside "Windows" scripts/test-windows.sh --soak 10000
-step "asan: suite" ctest --preset asan -j "$(nproc)"
+# One job more than cores: Orca's suite, started first, mostly waits on its speech.
+step "asan: suite" ctest --preset asan -j "$(($(nproc) + 1))"
 step_join "packages, built elsewhere"
 step "packages, compared" scripts/check-reproducible.sh --compare
 changes=(build/debian/sudokuhjelp_*_amd64.changes)
 step "lintian" lintian --fail-on error,warning --display-info "${changes[@]}"
 step "hardening" scripts/check-hardening.sh
 step "web" scripts/test-web.sh suites
-# Orca on the page mostly waits on its speech: the soak of the Qt window and the last two steps
-# run beside it.
+# Orca on the page mostly waits on its speech: the soak of the Qt window, the site's suite and the
+# last two steps run beside it.
 step_beside "soak: Qt window" scripts/soak.sh 10000
+step_beside "web: site" scripts/test-web.sh site
 step_beside "Lighthouse" scripts/lighthouse.sh --runs 1  # the timed score once, as a figure
 # The null runner: this machine is the test bed, where the package and the tests' dependencies are
 # installed (as root). The tests come from the tree the package was built from. The test bed's own
@@ -71,6 +73,7 @@ step_beside "autopkgtest" \
   "${as_root[@]}" autopkgtest --timeout-short=600 "${changes[@]}" build/debian/sudokuhjelp/ -- null
 step "web: Orca" scripts/test-web.sh orca
 step_join "soak: Qt window"
+step_join "web: site"
 step_join "Lighthouse"
 step_join "autopkgtest"
 step_join "Windows"
